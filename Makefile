@@ -1,0 +1,43 @@
+# The two commands a newcomer needs: `make run` and `make test`. Each installs what is
+# missing, configures and builds first.
+
+JOBS ?= $(shell nproc)
+# CI builds with warnings as errors; locally a warning should not stop a build.
+WERROR ?= $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test deps build build-asan benchmark fuzz format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset default -DTUEFTELMOND_WERROR=$(WERROR)
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan -DTUEFTELMOND_WERROR=$(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+
+run: build
+	@echo "Das Programmfenster gibt es noch nicht: only the number logic is built so far." >&2
+	@exit 1
+
+test: build build-asan
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+	scripts/run-fuzzer $(FUZZ_SECONDS)
+
+benchmark: deps
+	cmake --preset release
+	cmake --build --preset release --target exchange_benchmark -j $(JOBS)
+	build/release/bench/exchange_benchmark --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+fuzz: deps
+	scripts/run-fuzzer $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
