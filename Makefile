@@ -20,8 +20,7 @@ build-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 
 run: build
-	@echo "Das Programmfenster gibt es noch nicht: only the number logic is built so far." >&2
-	@exit 1
+	build/default/Didoderuvod
 
 test: build build-asan
 	ctest --preset default -j $(JOBS)

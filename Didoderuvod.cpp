@@ -1,0 +1,20 @@
+#include <QIcon>
+
+#include "app/ApplicationFrame.hpp"
+#include "app/uDidoderuvod.hpp"
+#include "platform/TApplication.hpp"
+
+int main(int, char** argv) {
+    using namespace tueftelmond;
+
+    // Qt would read options of its own from the command line; the program takes none, so Qt
+    // is shown only the program's name.
+    int argumentCount = 1;
+    TApplication Application(argumentCount, argv, ShowErrorBox);
+    Application.SetTitle(ApplicationTitle(TApplication::ExecutablePath()));
+    Application.SetIcon(QIcon(QStringLiteral(":/MAINICON")));
+
+    Application.CreateForm(Form1);
+    Application.Run();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace tueftelmond {
+
+// The executable's file name cut at its first full stop, with every character after the
+// first in lower case: "/usr/bin/DIDODERUVOD.EXE" gives "Didoderuvod".
+QString ApplicationTitle(const QString& executablePath);
+
+// The message an escaped exception carries, or a general one for a type that carries none.
+std::string MessageOf(std::exception_ptr escaped);
+
+// The message as the error box shows it: with a final full stop, unless it is empty or ends
+// in a character that sorts at or before the full stop ("!", ")", "." itself).
+std::string ErrorBoxText(const std::string& message);
+
+// Reports an exception that escaped an event handler in a modal box captioned with the
+// application's title, then returns to the event loop.
+void ShowErrorBox(std::exception_ptr escaped);
+
+}  // namespace tueftelmond

@@ -1,0 +1,69 @@
+#include "platform/TApplication.hpp"
+
+namespace tueftelmond {
+
+TApplication::TApplication(int& argc, char** argv, ExceptionReport report)
+    : QApplication(argc, argv), report_(std::move(report)), dialogKeys_(new DialogKeys(this)) {
+    // The main form decides when the program ends, not the last window to close.
+    setQuitOnLastWindowClosed(false);
+    installEventFilter(dialogKeys_);
+}
+
+TApplication::~TApplication() {
+    // The forms go before the QApplication they depend on.
+    forms_.clear();
+}
+
+TApplication* TApplication::Instance() { return dynamic_cast<TApplication*>(instance()); }
+
+QString TApplication::ExecutablePath() { return applicationFilePath(); }
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    // Window managers group windows by WM_CLASS, which Qt takes from the application name.
+    // The display name stays unset: Qt would append it to every window title.
+    setApplicationName(title);
+}
+
+QString TApplication::Title() const { return title_; }
+
+void TApplication::SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+
+TForm* TApplication::MainForm() const { return mainForm_; }
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    mainForm_->show();
+    if (!terminated_) exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    quit();
+}
+
+bool TApplication::Terminated() const { return terminated_; }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    std::exception_ptr escaped;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        escaped = std::current_exception();
+    }
+    // Reported outside the handler, so the report's own modal loop does not run inside it.
+    Report(escaped);
+    return true;
+}
+
+void TApplication::Report(std::exception_ptr escaped) const {
+    if (!report_) return;
+    try {
+        report_(escaped);
+    } catch (...) {
+        // A report that fails cannot be reported in turn, and letting it escape here would
+        // end the program.
+    }
+}
+
+}  // namespace tueftelmond

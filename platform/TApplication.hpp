@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/DialogKeys.hpp"
+#include "platform/TForm.hpp"
+
+namespace tueftelmond {
+
+// The application object: title, icon, the forms it owns, the event loop, and the one place
+// where an exception escaping an event handler is caught and reported.
+class TApplication : public QApplication {
+public:
+    using ExceptionReport = std::function<void(std::exception_ptr)>;
+
+    TApplication(int& argc, char** argv, ExceptionReport report);
+    ~TApplication() override;
+
+    static TApplication* Instance();
+    static QString ExecutablePath();
+
+    void SetTitle(const QString& title);
+    QString Title() const;
+    void SetIcon(const QIcon& icon);
+
+    // The first form created becomes the main form; closing it ends the event loop.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (mainForm_ == nullptr) mainForm_ = form.get();
+        forms_.push_back(std::move(form));
+    }
+    TForm* MainForm() const;
+
+    // Shows the main form and runs the event loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const;
+
+    // Qt cannot unwind an exception through its event loop, so each event's handling ends
+    // here: what escapes is reported and the loop goes on with the next event.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void Report(std::exception_ptr escaped) const;
+
+    ExceptionReport report_;
+    QString title_;
+    DialogKeys* dialogKeys_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+}  // namespace tueftelmond

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/TFont.hpp"
+
+namespace tueftelmond {
+
+// What every control of a form offers on top of its Qt widget: a place in its parent given in
+// device-independent pixels, and a font. The parent owns the control.
+template <class QtWidget>
+class TControl : public QtWidget {
+public:
+    explicit TControl(QWidget* parent) : QtWidget(parent) {}
+
+    void SetBounds(int left, int top, int width, int height) {
+        this->setGeometry(left, top, width, height);
+    }
+    void SetFont(const TFont& font) { font.ApplyTo(*this); }
+};
+
+}  // namespace tueftelmond
