@@ -50,7 +50,10 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
 bool DialogKeys::HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers() & kShiftCtrlAlt;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        return held == Qt::NoModifier && PressWithEnter(form, focus);
+        // Taken even with a modifier held, which presses nothing: a button drawn as default
+        // would otherwise press itself.
+        if (held == Qt::NoModifier) PressWithEnter(form, focus);
+        return true;
     }
     if (IsArrow(key.key()) && !TakesTypedCharacters(focus)) {
         if (!(held & Qt::AltModifier)) {
@@ -64,12 +67,10 @@ bool DialogKeys::HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key) {
     return false;
 }
 
-bool DialogKeys::PressWithEnter(TForm& form, QWidget& focus) {
+void DialogKeys::PressWithEnter(TForm& form, QWidget& focus) {
     auto* button = dynamic_cast<TBitBtn*>(&focus);
     if (button == nullptr) button = form.DefaultButton();
-    if (button == nullptr || !button->isEnabled()) return false;
-    button->click();
-    return true;
+    if (button != nullptr && button->isEnabled()) button->click();
 }
 
 bool DialogKeys::PressAccelerator(TForm& form, const QKeyEvent& key) {

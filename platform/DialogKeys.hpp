@@ -24,7 +24,7 @@ public:
 
 private:
     static bool HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key);
-    static bool PressWithEnter(TForm& form, QWidget& focus);
+    static void PressWithEnter(TForm& form, QWidget& focus);
     static bool PressAccelerator(TForm& form, const QKeyEvent& key);
     static void StepAmongSiblings(QWidget& focus, bool forward);
 };

@@ -44,6 +44,18 @@ void TApplication::Terminate() {
 
 bool TApplication::Terminated() const { return terminated_; }
 
+void TApplication::CallHandler(const std::function<void()>& handler) {
+    std::exception_ptr escaped;
+    try {
+        handler();
+        return;
+    } catch (...) {
+        escaped = std::current_exception();
+    }
+    // Reported outside the catch, so the report's own modal loop does not run inside it.
+    if (const TApplication* application = Instance()) application->HandleException(escaped);
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     std::exception_ptr escaped;
     try {
@@ -51,12 +63,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         escaped = std::current_exception();
     }
-    // Reported outside the handler, so the report's own modal loop does not run inside it.
-    Report(escaped);
+    HandleException(escaped);
     return true;
 }
 
-void TApplication::Report(std::exception_ptr escaped) const {
+void TApplication::HandleException(std::exception_ptr escaped) const {
     if (!report_) return;
     try {
         report_(escaped);

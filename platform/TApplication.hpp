@@ -42,12 +42,15 @@ public:
     void Terminate();
     bool Terminated() const;
 
-    // Qt cannot unwind an exception through its event loop, so each event's handling ends
-    // here: what escapes is reported and the loop goes on with the next event.
+    // Runs an event handler of the program's. Qt's own code cannot be unwound through (its
+    // frames have no cleanup), so what escapes the handler is caught right here, reported,
+    // and the event loop carries on.
+    static void CallHandler(const std::function<void()>& handler);
+
+    // The same for anything that escapes elsewhere in an event's handling.
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
-    void Report(std::exception_ptr escaped) const;
+    void HandleException(std::exception_ptr escaped) const;
 
     ExceptionReport report_;
     QString title_;

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/GlyphIconEngine.hpp"
+#include "platform/TApplication.hpp"
 
 namespace tueftelmond {
 
@@ -10,6 +11,9 @@ TBitBtn::TBitBtn(QWidget* parent) : TControl<QPushButton>(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setIconSize(QSize(kGlyphSize, kGlyphSize));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick_) TApplication::CallHandler([this] { onClick_(this); });
+    });
 }
 
 void TBitBtn::SetCaption(const QString& caption) { setText(caption); }
@@ -20,5 +24,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 }
 
 TBitBtnKind TBitBtn::Kind() const { return kind_; }
+
+void TBitBtn::SetOnClick(std::function<void(QObject*)> handler) { onClick_ = std::move(handler); }
 
 }  // namespace tueftelmond

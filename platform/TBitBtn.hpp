@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 
 #include "platform/TBitBtnKind.hpp"
 #include "platform/TControl.hpp"
@@ -18,9 +19,12 @@ public:
     void SetCaption(const QString& caption);
     void SetKind(TBitBtnKind kind);
     TBitBtnKind Kind() const;
+    // Called with the button as sender on every press: click, Space, Enter or accelerator.
+    void SetOnClick(std::function<void(QObject* Sender)> handler);
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+    std::function<void(QObject*)> onClick_;
 };
 
 }  // namespace tueftelmond

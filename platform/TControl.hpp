@@ -17,6 +17,8 @@ public:
         this->setGeometry(left, top, width, height);
     }
     void SetFont(const TFont& font) { font.ApplyTo(*this); }
+    // The component's name, by which tests and accessibility tools can find it.
+    void SetName(const QString& name) { this->setObjectName(name); }
 };
 
 }  // namespace tueftelmond

@@ -11,8 +11,13 @@ namespace tueftelmond {
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetColor(clBtnFace);
-    connect(qApp, &QApplication::focusChanged, this, [this] { ShowDefaultButtonFrame(); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this] { ShowDefaultButtonFrame(); });
 }
+
+// QWidget's destructor moves the focus away from the children it deletes; by then this is no
+// longer a TForm to update.
+TForm::~TForm() { disconnect(focusWatch_); }
 
 void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
@@ -55,11 +60,28 @@ QWidget* TForm::FirstTabStop() const {
 void TForm::setVisible(bool visible) {
     if (visible && !shownBefore_) {
         shownBefore_ = true;
+        create();
         CentreOnScreen(*this);
+        awaitingFrame_ = frameGeometry().size() == size();
         if (QWidget* first = FirstTabStop()) first->setFocus(Qt::OtherFocusReason);
         ShowDefaultButtonFrame();
     }
     QWidget::setVisible(visible);
+}
+
+// Most window managers add their frame only after the window is mapped, so the first
+// centring cannot count it. Centre again, once, as soon as the frame is known, and give up
+// waiting for one when the window is first activated.
+bool TForm::event(QEvent* event) {
+    if (awaitingFrame_) {
+        if (frameGeometry().size() != size()) {
+            awaitingFrame_ = false;
+            CentreOnScreen(*this);
+        } else if (event->type() == QEvent::WindowActivate) {
+            awaitingFrame_ = false;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ class TBitBtn;
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     void SetCaption(const QString& caption);
     void SetClientSize(int width, int height);
@@ -29,12 +30,15 @@ public:
 
 protected:
     void setVisible(bool visible) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowDefaultButtonFrame();
 
+    QMetaObject::Connection focusWatch_;
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace tueftelmond

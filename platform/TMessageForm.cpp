@@ -54,6 +54,7 @@ QStyle::StandardPixmap IconOf(TMsgDlgType type) {
 TMessageForm::TMessageForm(TMsgDlgType type, const QString& caption, const QString& message,
                            QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      type_(type),
       message_(WithLineFeeds(message)),
       messageView_(CreateMessageView(message_, this)) {
     setWindowTitle(caption);
@@ -82,13 +83,19 @@ TMessageForm::TMessageForm(TMsgDlgType type, const QString& caption, const QStri
     FitMessageView();
 }
 
+TMsgDlgType TMessageForm::Type() const { return type_; }
+
 QString TMessageForm::Message() const { return message_; }
 
 int TMessageForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     adjustSize();
     CentreOnScreen(*this);
-    return exec();
+    const int result = exec();
+    // The window below gets the keyboard back, with its focus where it was, whether or not
+    // the window system would hand it back by itself.
+    if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
+    return result;
 }
 
 // Sizes the view to its text: as wide as the widest line up to half the screen, as tall as

@@ -17,6 +17,7 @@ class TMessageForm : public QDialog {
 public:
     TMessageForm(TMsgDlgType type, const QString& caption, const QString& message, QWidget* owner);
 
+    TMsgDlgType Type() const;
     QString Message() const;
     // Centred on the screen; returns when the box is closed.
     int ShowModal();
@@ -25,6 +26,7 @@ private:
     void FitMessageView();
     void CopyToClipboard() const;
 
+    TMsgDlgType type_;
     QString message_;
     QTextEdit* messageView_;
 };

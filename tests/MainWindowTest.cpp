@@ -1,0 +1,580 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/uDidoderuvod.hpp"
+#include "tests/support/ModalBoxWatcher.hpp"
+#include "tests/support/QtTestMain.hpp"
+
+namespace tueftelmond {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    QWidget* Control(const QString& name) const {
+        if (name == QLatin1String("Form1")) return form_.get();
+        return form_->findChild<QWidget*>(name);
+    }
+    QString FocusName() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
+    }
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(form_->windowHandle(), c.toLatin1());
+    }
+    void FocusOn(const QString& name) {
+        Control(name)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(FocusName(), name);
+    }
+    void SetInputs(const QString& first, const QString& second) {
+        form_->EdtEingabe1->setText(first);
+        form_->EdtEingabe2->setText(second);
+    }
+    QStringList Outputs() const { return {form_->EdtAusgabe1->text(), form_->EdtAusgabe2->text()}; }
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("parent");
+
+        QTest::newRow("heading") << "PnlUeberschrift" << QRect(14, 14, 435, 53) << "Was mache ich?"
+                                 << 27 << true << "Form1";
+        QTest::newRow("input group")
+            << "GrpBoxEingabe" << QRect(14, 91, 148, 100) << "Eingabe" << 13 << true << "Form1";
+        QTest::newRow("first input label") << "LblEingabe1" << QRect(14, 32, 59, 15)
+                                           << "Erste Zahl:" << 12 << false << "GrpBoxEingabe";
+        QTest::newRow("second input label") << "LblEingabe2" << QRect(14, 67, 66, 15)
+                                            << "Zweite Zahl:" << 12 << false << "GrpBoxEingabe";
+        QTest::newRow("first input")
+            << "EdtEingabe1" << QRect(85, 29, 48, 23) << "" << 12 << true << "GrpBoxEingabe";
+        QTest::newRow("second input")
+            << "EdtEingabe2" << QRect(85, 64, 48, 23) << "" << 12 << true << "GrpBoxEingabe";
+        QTest::newRow("start button") << "BitBtnLosGehts" << QRect(182, 110, 99, 29)
+                                      << "Los geht's!" << 11 << false << "Form1";
+        QTest::newRow("information button") << "BitBtnInformation" << QRect(182, 152, 99, 29)
+                                            << "&Information" << 11 << false << "Form1";
+        QTest::newRow("output group")
+            << "GrpBoxAusgabe" << QRect(301, 91, 148, 100) << "Ausgabe" << 13 << true << "Form1";
+        QTest::newRow("first output label") << "LblAusgabe1" << QRect(14, 32, 59, 15)
+                                            << "Erste Zahl:" << 12 << false << "GrpBoxAusgabe";
+        QTest::newRow("second output label") << "LblAusgabe2" << QRect(14, 67, 66, 15)
+                                             << "Zweite Zahl:" << 12 << false << "GrpBoxAusgabe";
+        QTest::newRow("first output, one pixel taller")
+            << "EdtAusgabe1" << QRect(85, 29, 48, 24) << "" << 13 << true << "GrpBoxAusgabe";
+        QTest::newRow("second output, one pixel taller")
+            << "EdtAusgabe2" << QRect(85, 64, 48, 24) << "" << 13 << true << "GrpBoxAusgabe";
+    }
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, fontHeight);
+        QFETCH(bool, bold);
+        QFETCH(QString, parent);
+
+        const QWidget* control = Control(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control->font().pixelSize(), fontHeight);
+        QCOMPARE(control->font().bold(), bold);
+        QString shown;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) shown = label->text();
+        if (const auto* box = qobject_cast<const QGroupBox*>(control)) shown = box->title();
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) shown = button->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control)) shown = edit->text();
+        QCOMPARE(shown, caption);
+    }
+
+    void window() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Tüftelmond (V1.0)"));
+        QCOMPARE(form_->size(), QSize(464, 204));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->font().pixelSize(), 11);
+        QCOMPARE(form_->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+        QCOMPARE(form_->PnlUeberschrift->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(form_->PnlUeberschrift->frameStyle(), QFrame::Panel | QFrame::Raised);
+        QCOMPARE(form_->PnlUeberschrift->lineWidth(), 1);
+        QCOMPARE(form_->PnlUeberschrift->alignment(), Qt::AlignCenter);
+        QVERIFY(!form_->EdtEingabe1->isReadOnly());
+        QVERIFY(!form_->EdtEingabe2->isReadOnly());
+        QVERIFY(form_->EdtAusgabe1->isReadOnly());
+        QVERIFY(form_->EdtAusgabe2->isReadOnly());
+        for (const TEdit* edit : form_->findChildren<TEdit*>()) QVERIFY(edit->text().isEmpty());
+    }
+
+    void windowIsCentred() {
+        const QRect screen = form_->screen()->availableGeometry();
+        const QRect frame = form_->frameGeometry();
+        QVERIFY(screen.contains(frame));
+        QVERIFY(qAbs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
+        QVERIFY(qAbs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
+    }
+
+    void arialIsMetricCompatible() {
+        // Liberation Sans has Arial's metrics, so the layout's pixel sizes fit the captions.
+        QCOMPARE(QFontInfo(form_->PnlUeberschrift->font()).family(),
+                 QStringLiteral("Liberation Sans"));
+    }
+
+    void glyphs() {
+        for (const TBitBtn* button : {form_->BitBtnLosGehts, form_->BitBtnInformation}) {
+            QCOMPARE(button->iconSize(), QSize(18, 18));
+            const QImage normal = button->icon().pixmap(18, 18).toImage();
+            const QImage greyed = button->icon().pixmap(18, 18, QIcon::Disabled).toImage();
+            QCOMPARE(normal.size(), QSize(18, 18));
+            int coloured = 0;
+            int grey = 0;
+            for (int y = 0; y < 18; ++y) {
+                for (int x = 0; x < 18; ++x) {
+                    const QColor pixel = normal.pixelColor(x, y);
+                    const QColor disabled = greyed.pixelColor(x, y);
+                    if (pixel.alpha() > 200 && pixel.green() > 100 && pixel.red() < 60) ++coloured;
+                    if (disabled.alpha() > 200 && disabled.red() == disabled.green() &&
+                        disabled.green() == disabled.blue()) {
+                        ++grey;
+                    }
+                }
+            }
+            QVERIFY2(coloured > 10, qPrintable(button->objectName()));
+            QVERIFY2(grey > 10, qPrintable(button->objectName()));
+        }
+        // Green check mark and teal question mark differ in their blue.
+        const QImage ok = form_->BitBtnLosGehts->icon().pixmap(18, 18).toImage();
+        const QImage help = form_->BitBtnInformation->icon().pixmap(18, 18).toImage();
+        QVERIFY(ok != help);
+    }
+
+    void initialFocusIsTheInputGroup() { QCOMPARE(FocusName(), QStringLiteral("GrpBoxEingabe")); }
+
+    void tabChain_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("Tab runs forward and wraps to the input group")
+            << int(Qt::Key_Tab)
+            << QStringList{"EdtEingabe1",       "EdtEingabe2",   "BitBtnLosGehts",
+                           "BitBtnInformation", "GrpBoxAusgabe", "EdtAusgabe1",
+                           "EdtAusgabe2",       "GrpBoxEingabe", "EdtEingabe1"};
+        QTest::newRow("Shift+Tab runs backward and wraps to the last output")
+            << int(Qt::Key_Backtab)
+            << QStringList{"EdtAusgabe2",       "EdtAusgabe1",    "GrpBoxAusgabe",
+                           "BitBtnInformation", "BitBtnLosGehts", "EdtEingabe2",
+                           "EdtEingabe1",       "GrpBoxEingabe",  "EdtAusgabe2"};
+    }
+    void tabChain() {
+        QFETCH(int, key);
+        QFETCH(QStringList, visited);
+        QStringList seen;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << FocusName();
+        }
+        QCOMPARE(seen, visited);
+    }
+
+    void altStopsTabAndArrows_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Alt+Tab on the input group") << "GrpBoxEingabe" << int(Qt::Key_Tab);
+        QTest::newRow("Alt+Tab in an input") << "EdtEingabe1" << int(Qt::Key_Tab);
+        QTest::newRow("Alt+Down on a button") << "BitBtnLosGehts" << int(Qt::Key_Down);
+        QTest::newRow("Alt+Right on a group") << "GrpBoxAusgabe" << int(Qt::Key_Right);
+    }
+    void altStopsTabAndArrows() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        FocusOn(from);
+        Press(key, Qt::AltModifier);
+        QCOMPARE(FocusName(), from);
+    }
+
+    void arrows_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("Down from the start button reaches the heading")
+            << "BitBtnLosGehts" << int(Qt::Key_Down)
+            << QStringList{"BitBtnInformation", "GrpBoxAusgabe", "PnlUeberschrift", "GrpBoxEingabe",
+                           "BitBtnLosGehts"};
+        QTest::newRow("Right is Down") << "BitBtnLosGehts" << int(Qt::Key_Right)
+                                       << QStringList{"BitBtnInformation", "GrpBoxAusgabe"};
+        QTest::newRow("Up walks back and wraps")
+            << "GrpBoxEingabe" << int(Qt::Key_Up)
+            << QStringList{"PnlUeberschrift", "GrpBoxAusgabe", "BitBtnInformation"};
+        QTest::newRow("Left is Up")
+            << "PnlUeberschrift" << int(Qt::Key_Left) << QStringList{"GrpBoxAusgabe"};
+        QTest::newRow("a group steps over its own fields")
+            << "GrpBoxEingabe" << int(Qt::Key_Down) << QStringList{"BitBtnLosGehts"};
+        QTest::newRow("an input keeps the arrows for its caret")
+            << "EdtEingabe1" << int(Qt::Key_Down) << QStringList{"EdtEingabe1"};
+        QTest::newRow("an output keeps the arrows too")
+            << "EdtAusgabe2" << int(Qt::Key_Left) << QStringList{"EdtAusgabe2"};
+    }
+    void arrows() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QStringList, visited);
+        FocusOn(from);
+        QStringList seen;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            Press(key);
+            seen << FocusName();
+        }
+        QCOMPARE(seen, visited);
+    }
+
+    void arrowsMoveTheCaretInAnInput() {
+        FocusOn("EdtEingabe1");
+        Type("123");
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Left);
+        QCOMPARE(form_->EdtEingabe1->cursorPosition(), 1);
+    }
+
+    void enter_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("boxCaption");  // empty: no box
+        const QStringList exchanged{"-7", "12"};
+        const QStringList untouched{"", ""};
+        const int none = Qt::NoModifier;
+        QTest::newRow("in the first input")
+            << "EdtEingabe1" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("in the second input")
+            << "EdtEingabe2" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("keypad Enter")
+            << "EdtEingabe2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << exchanged << "";
+        QTest::newRow("on the input group")
+            << "GrpBoxEingabe" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("on an output")
+            << "EdtAusgabe1" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("on the heading")
+            << "PnlUeberschrift" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("on the start button")
+            << "BitBtnLosGehts" << int(Qt::Key_Return) << none << exchanged << "";
+        QTest::newRow("on the information button opens the dialog instead")
+            << "BitBtnInformation" << int(Qt::Key_Return) << none << untouched << "Informationen";
+        QTest::newRow("Shift+Enter does nothing")
+            << "EdtEingabe1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << untouched << "";
+        QTest::newRow("Ctrl+Enter does nothing") << "GrpBoxEingabe" << int(Qt::Key_Return)
+                                                 << int(Qt::ControlModifier) << untouched << "";
+        QTest::newRow("Alt+Enter does nothing")
+            << "BitBtnLosGehts" << int(Qt::Key_Return) << int(Qt::AltModifier) << untouched << "";
+    }
+    void enter() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, boxCaption);
+        SetInputs("12", "-7");
+        if (focus == QLatin1String("PnlUeberschrift")) {
+            FocusOn("GrpBoxEingabe");
+            Press(Qt::Key_Up);
+        }
+        FocusOn(focus);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
+        QCOMPARE(Outputs(), outputs);
+        QCOMPARE(watcher.Boxes().size(), boxCaption.isEmpty() ? 0 : 1);
+        if (!boxCaption.isEmpty()) QCOMPARE(watcher.Boxes().front().caption, boxCaption);
+        QCOMPARE(FocusName(), focus);
+    }
+
+    void enterRightAfterStartReportsTheEmptyFirstInput() {
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(Qt::Key_Return); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(watcher.Boxes().front().message,
+                 QStringLiteral("'' ist kein gültiger Integerwert."));
+    }
+
+    void defaultButtonFrame_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("startIsDefault");
+        QTest::addColumn<bool>("informationIsDefault");
+        QTest::newRow("input group") << "GrpBoxEingabe" << true << false;
+        QTest::newRow("input") << "EdtEingabe2" << true << false;
+        QTest::newRow("output") << "EdtAusgabe1" << true << false;
+        QTest::newRow("start button") << "BitBtnLosGehts" << true << false;
+        QTest::newRow("information button") << "BitBtnInformation" << false << true;
+    }
+    void defaultButtonFrame() {
+        QFETCH(QString, focus);
+        QFETCH(bool, startIsDefault);
+        QFETCH(bool, informationIsDefault);
+        FocusOn(focus);
+        QCOMPARE(form_->BitBtnLosGehts->isDefault(), startIsDefault);
+        QCOMPARE(form_->BitBtnInformation->isDefault(), informationIsDefault);
+    }
+
+    void accelerator_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("firstInput");  // what the first input holds afterwards
+        const int alt = Qt::AltModifier;
+        const int none = Qt::NoModifier;
+        QTest::newRow("Alt+I in an input") << "EdtEingabe1" << int(Qt::Key_I) << alt << true << "";
+        QTest::newRow("Alt+I in an output") << "EdtAusgabe2" << int(Qt::Key_I) << alt << true << "";
+        QTest::newRow("Alt+I on the start button")
+            << "BitBtnLosGehts" << int(Qt::Key_I) << alt << true << "";
+        QTest::newRow("I right after start, on the input group")
+            << "GrpBoxEingabe" << int(Qt::Key_I) << none << true << "";
+        QTest::newRow("Shift+I on a button")
+            << "BitBtnLosGehts" << int(Qt::Key_I) << int(Qt::ShiftModifier) << true << "";
+        QTest::newRow("I on the heading")
+            << "PnlUeberschrift" << int(Qt::Key_I) << none << true << "";
+        QTest::newRow("i in an input is typed")
+            << "EdtEingabe1" << int(Qt::Key_I) << none << false << "i";
+        QTest::newRow("I in an output is no accelerator")
+            << "EdtAusgabe1" << int(Qt::Key_I) << none << false << "";
+        QTest::newRow("the start button has no accelerator")
+            << "GrpBoxEingabe" << int(Qt::Key_L) << none << false << "";
+        QTest::newRow("Alt+L neither") << "EdtEingabe2" << int(Qt::Key_L) << alt << false << "";
+        QTest::newRow("the groups have none")
+            << "GrpBoxAusgabe" << int(Qt::Key_A) << alt << false << "";
+    }
+    void accelerator() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        QFETCH(QString, firstInput);
+        if (focus == QLatin1String("PnlUeberschrift")) {
+            FocusOn("GrpBoxEingabe");
+            Press(Qt::Key_Up);
+        }
+        FocusOn(focus);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
+        QCOMPARE(watcher.Boxes().size(), opens ? 1 : 0);
+        if (opens) QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Informationen"));
+        QCOMPARE(form_->EdtEingabe1->text(), firstInput);
+        QCOMPARE(Outputs(), QStringList({"", ""}));
+    }
+
+    void escapeDoesNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("input group") << "GrpBoxEingabe";
+        QTest::newRow("input") << "EdtEingabe1";
+        QTest::newRow("button") << "BitBtnInformation";
+    }
+    void escapeDoesNothing() {
+        QFETCH(QString, focus);
+        SetInputs("1", "2");
+        FocusOn(focus);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(Qt::Key_Escape); });
+        QVERIFY(watcher.Boxes().isEmpty());
+        QVERIFY(form_->isVisible());
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(form_->EdtEingabe1->text(), QStringLiteral("1"));
+        QCOMPARE(Outputs(), QStringList({"", ""}));
+    }
+
+    void exchange_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("plain") << "12"
+                               << "-7" << QStringList{"-7", "12"};
+        QTest::newRow("hexadecimal and leading zeros") << "$1F"
+                                                       << "0010" << QStringList{"10", "31"};
+        QTest::newRow("space and plus") << " 5"
+                                        << "+6" << QStringList{"6", "5"};
+        QTest::newRow("the bounds") << "-2147483648"
+                                    << "2147483647" << QStringList{"2147483647", "-2147483648"};
+    }
+    void exchange() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, outputs);
+        SetInputs(first, second);
+        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QCOMPARE(Outputs(), outputs);
+        QCOMPARE(form_->EdtEingabe1->text(), first);
+        QCOMPARE(form_->EdtEingabe2->text(), second);
+        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QCOMPARE(Outputs(), outputs);
+    }
+
+    void errorBox_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad first input") << "x"
+                                         << "5"
+                                         << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("both bad: the first is named") << "abc"
+                                                      << "xyz"
+                                                      << "'abc' ist kein gültiger Integerwert.";
+        QTest::newRow("bad second input") << "1"
+                                          << "1.5"
+                                          << "'1.5' ist kein gültiger Integerwert.";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "'' ist kein gültiger Integerwert.";
+        QTest::newRow("non-ASCII quoted unchanged") << "½"
+                                                    << "ä"
+                                                    << "'½' ist kein gültiger Integerwert.";
+        QTest::newRow("spaces kept") << "  4 2 "
+                                     << "1"
+                                     << "'  4 2 ' ist kein gültiger Integerwert.";
+    }
+    void errorBox() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        SetInputs("9", "8");
+        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QCOMPARE(Outputs(), QStringList({"8", "9"}));
+
+        SetInputs(first, second);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        const ModalBoxWatcher::Box& box = watcher.Boxes().front();
+        QCOMPARE(box.message, message);
+        QCOMPARE(box.caption, QStringLiteral("Didoderuvod"));
+        QCOMPARE(box.type, TMsgDlgType::mtError);
+        QVERIFY(box.modal);
+        QVERIFY(box.active);
+        QCOMPARE(Outputs(), QStringList({"8", "9"}));
+        QCOMPARE(form_->EdtEingabe1->text(), first);
+        QCOMPARE(form_->EdtEingabe2->text(), second);
+        // Pressed with the mouse, the start button took the focus and has it back.
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(FocusName(), QStringLiteral("BitBtnLosGehts"));
+    }
+
+    void errorBoxClosesAndGivesTheFocusBack_data() {
+        QTest::addColumn<int>("closeWith");  // 0: click OK
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("OK button") << 0;
+    }
+    void errorBoxClosesAndGivesTheFocusBack() {
+        QFETCH(int, closeWith);
+        FocusOn("EdtEingabe2");
+        ModalBoxWatcher watcher([closeWith](TMessageForm& box) {
+            if (closeWith == 0) {
+                ModalBoxWatcher::ClickOk(box);
+            } else {
+                ModalBoxWatcher::PressKey(box, closeWith);
+            }
+        });
+        watcher.Run([&] { Press(Qt::Key_Return); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(FocusName(), QStringLiteral("EdtEingabe2"));
+        Type("3");
+        QCOMPARE(form_->EdtEingabe2->text(), QStringLiteral("3"));
+    }
+
+    void errorBoxFitsTheScreenForAHugeInput() {
+        const QString huge(30000, QLatin1Char('9'));
+        SetInputs(huge, "1");
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(Qt::Key_Return); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        const ModalBoxWatcher::Box& box = watcher.Boxes().front();
+        QCOMPARE(box.message, "'" + huge + "' ist kein gültiger Integerwert.");
+        QVERIFY2(box.screen.contains(box.frame), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                                .arg(box.frame.x())
+                                                                .arg(box.frame.y())
+                                                                .arg(box.frame.width())
+                                                                .arg(box.frame.height())));
+        QVERIFY(box.screen.contains(box.okButton));
+    }
+
+    void outputsRefuseTypingButCopy() {
+        SetInputs("4", "5");
+        Press(Qt::Key_Return);
+        FocusOn("EdtAusgabe1");
+        Type("77");
+        Press(Qt::Key_Backspace);
+        QCOMPARE(form_->EdtAusgabe1->text(), QStringLiteral("5"));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
+    }
+
+    void informationDialog_data() {
+        QTest::addColumn<int>("closeWith");  // 0: click OK, -1: the window's close button
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("OK button") << 0;
+        QTest::newRow("close button") << -1;
+    }
+    void informationDialog() {
+        QFETCH(int, closeWith);
+        SetInputs("1", "2");
+        FocusOn("BitBtnInformation");
+        ModalBoxWatcher watcher([closeWith](TMessageForm& box) {
+            if (closeWith == 0) {
+                ModalBoxWatcher::ClickOk(box);
+            } else if (closeWith == -1) {
+                box.close();
+            } else {
+                ModalBoxWatcher::PressKey(box, closeWith);
+            }
+        });
+        watcher.Run([&] {
+            QTest::mouseClick(form_->BitBtnInformation, Qt::LeftButton);
+            QTest::mouseClick(form_->BitBtnInformation, Qt::LeftButton);
+        });
+        QCOMPARE(watcher.Boxes().size(), 2);
+        for (const ModalBoxWatcher::Box& box : watcher.Boxes()) {
+            QCOMPARE(box.caption, QStringLiteral("Informationen"));
+            QCOMPARE(box.type, TMsgDlgType::mtInformation);
+            QVERIFY(box.modal);
+            const QStringList lines = box.message.split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 11);
+            QCOMPARE(lines[0], QStringLiteral("Tüftelmond (V1.0)"));
+            QCOMPARE(lines[1], QStringLiteral("Ein kleines Rätselprogramm zur Quellcode-Analyse:"));
+            QCOMPARE(lines[2], QStringLiteral("Was mache ich?"));
+            QVERIFY(lines[3].isEmpty());
+            QVERIFY(lines[4].contains(QStringLiteral(", ")));
+            QVERIFY(lines[5].isEmpty());
+            QVERIFY(lines[9].isEmpty());
+            QVERIFY(lines[10].startsWith(QStringLiteral("Kontakt: ")));
+        }
+        QCOMPARE(watcher.Boxes()[0].message, watcher.Boxes()[1].message);
+        QCOMPARE(Outputs(), QStringList({"", ""}));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(FocusName(), QStringLiteral("BitBtnInformation"));
+    }
+};
+
+}  // namespace tueftelmond
+
+TUEFTELMOND_QTEST_MAIN(tueftelmond::MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,168 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/TBitBtn.hpp"
+#include "platform/TEdit.hpp"
+#include "platform/TForm.hpp"
+#include "platform/TMessageForm.hpp"
+#include "tests/support/ModalBoxWatcher.hpp"
+#include "tests/support/QtTestMain.hpp"
+
+namespace tueftelmond {
+
+// A form whose default button throws whatever the test asks for.
+class ThrowingForm : public TForm {
+public:
+    std::function<void()> onClick;
+    TBitBtn* button;
+    TEdit* edit;
+    int clicks = 0;
+
+    ThrowingForm() {
+        SetClientSize(200, 100);
+        edit = new TEdit(this);
+        edit->SetBounds(10, 10, 100, 23);
+        button = new TBitBtn(this);
+        button->SetBounds(10, 50, 100, 29);
+        button->SetKind(TBitBtnKind::bkOK);
+        button->SetOnClick([this](QObject*) {
+            ++clicks;
+            onClick();
+        });
+    }
+};
+
+// Throws from inside Qt's own event delivery rather than from a handler of the program's.
+class ThrowingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("aus der Ereignisschleife");
+        return QObject::event(event);
+    }
+};
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void escapedExceptionsAreReported_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a message-bearing exception") << 0 << QStringLiteral("Etwas ging schief.");
+        QTest::newRow("a standard exception with no full stop") << 1 << QStringLiteral("boom.");
+        QTest::newRow("a type that carries no message")
+            << 2 << QStringLiteral("Ein unbekannter Fehler ist aufgetreten.");
+        QTest::newRow("an empty message stays empty") << 3 << QString();
+    }
+    void escapedExceptionsAreReported() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ThrowingForm form;
+        form.onClick = [kind] {
+            switch (kind) {
+                case 0:
+                    throw std::runtime_error("Etwas ging schief.");
+                case 1:
+                    throw std::logic_error("boom");
+                case 2:
+                    throw 42;
+                default:
+                    throw std::runtime_error("");
+            }
+        };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.edit->setFocus();
+
+        ModalBoxWatcher watcher;
+        watcher.Run([&] {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+            QTest::mouseClick(form.button, Qt::LeftButton);
+        });
+        // Each press gets its own box, and the loop goes on after each.
+        QCOMPARE(form.clicks, 2);
+        QCOMPARE(watcher.Boxes().size(), 2);
+        QCOMPARE(watcher.Boxes()[0].message, message);
+        QCOMPARE(watcher.Boxes()[0].caption, TApplication::Instance()->Title());
+        QCOMPARE(watcher.Boxes()[0].type, TMsgDlgType::mtError);
+        QVERIFY(form.isVisible());
+    }
+
+    void exceptionsFromTheEventLoopItselfAreReported() {
+        ThrowingReceiver receiver;
+        ModalBoxWatcher watcher;
+        watcher.Run([&] {
+            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+            QCoreApplication::processEvents();
+        });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(watcher.Boxes()[0].message, QStringLiteral("aus der Ereignisschleife."));
+    }
+
+    void messageLinesBreakAtCarriageReturns() {
+        TMessageForm box(TMsgDlgType::mtInformation, "t", "eins\rzwei\r\ndrei\nvier", nullptr);
+        QCOMPARE(box.Message(), QStringLiteral("eins\nzwei\ndrei\nvier"));
+    }
+
+    void longMessagesWrapAndStayOnScreen_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one word of 30,000 letters") << QString(30000, QLatin1Char('x'));
+        QTest::newRow("many short words") << QString("Wort ").repeated(6000);
+        QTest::newRow("many lines") << QString("Zeile\r").repeated(2000);
+    }
+    void longMessagesWrapAndStayOnScreen() {
+        QFETCH(QString, message);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] {
+            TMessageForm box(TMsgDlgType::mtError, "t", message, nullptr);
+            box.ShowModal();
+        });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        const ModalBoxWatcher::Box& box = watcher.Boxes().front();
+        QVERIFY(box.screen.contains(box.frame));
+        QVERIFY(box.screen.contains(box.okButton));
+        QVERIFY(box.frame.width() <= box.screen.width() * 3 / 4);
+    }
+
+    void shortMessagesAreNotWrapped() {
+        TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.",
+                         nullptr);
+        auto* view = box.findChild<QTextEdit*>();
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->document()->blockCount(), 1);
+        QCOMPARE(view->document()->firstBlock().layout()->lineCount(), 1);
+    }
+
+    void ctrlCCopiesTheMessage() {
+        QGuiApplication::clipboard()->clear();
+        ModalBoxWatcher watcher([](TMessageForm& box) {
+            QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            ModalBoxWatcher::PressKey(box, Qt::Key_Escape);
+        });
+        watcher.Run([] {
+            TMessageForm box(TMsgDlgType::mtError, "t", "erste\rzweite", nullptr);
+            box.ShowModal();
+        });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("erste\nzweite"));
+    }
+
+    void editTextCrossesAsUtf8() {
+        TEdit edit(nullptr);
+        edit.SetText("\xC2\xBD \xC3\xA4");
+        QCOMPARE(edit.text(), QStringLiteral("½ ä"));
+        QCOMPARE(edit.Text(), std::string("\xC2\xBD \xC3\xA4"));
+    }
+};
+
+}  // namespace tueftelmond
+
+TUEFTELMOND_QTEST_MAIN(tueftelmond::PlatformTest)
+#include "PlatformTest.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "platform/TMessageForm.hpp"
+
+namespace tueftelmond {
+
+// Message boxes are modal: the action that opens one returns only once the box is closed. The
+// watcher runs an action, records every box that opens meanwhile, and closes each one the
+// way a user would.
+class ModalBoxWatcher : public QObject {
+public:
+    struct Box {
+        QString caption;
+        QString message;
+        TMsgDlgType type;
+        QRect frame;
+        QRect okButton;  // in global coordinates
+        QRect screen;
+        bool modal;
+        bool active;  // took the keyboard from the window below
+    };
+    using Closer = std::function<void(TMessageForm&)>;
+
+    static void PressKey(TMessageForm& box, int key);
+    static void ClickOk(TMessageForm& box);
+
+    explicit ModalBoxWatcher(Closer closer = [](TMessageForm& box) {
+        PressKey(box, Qt::Key_Return);
+    });
+
+    void Run(const std::function<void()>& action);
+    const QList<Box>& Boxes() const { return boxes_; }
+
+private:
+    void Look();
+
+    Closer closer_;
+    QTimer poll_;
+    QPointer<TMessageForm> answered_;
+    QList<Box> boxes_;
+};
+
+}  // namespace tueftelmond
