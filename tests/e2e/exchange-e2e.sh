@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Starts the real program on its own X display and uses it as a person at the keyboard would.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/x-session.sh"
+start_x_session
+
+"$program" </dev/null >"$scratch/program.log" 2>&1 &
+program_pid=$!
+started_pids+=("$program_pid")
+main=$(wait_for_window 'Tüftelmond (V1.0)')
+xdotool windowactivate --sync "$main"
+sleep 0.3
+
+expect_equal "window title" "$(xprop -id "$main" _NET_WM_NAME | cut -d'"' -f2)" "Tüftelmond (V1.0)"
+geometry=$(xdotool getwindowgeometry "$main")
+expect_equal "window size" "$(grep -o '[0-9]*x[0-9]*' <<<"$geometry")" "464x204"
+
+# The focus starts on the input group: one Tab reaches the first input.
+keys Tab
+type_text '12'
+keys Tab
+type_text '-7'
+keys Return
+keys Tab Tab Tab Tab
+expect_equal "first output" "$(copy_focused_text)" "-7"
+keys Tab
+expect_equal "second output" "$(copy_focused_text)" "12"
+
+# Typing into an output changes nothing.
+type_text '99'
+expect_equal "output refuses typing" "$(copy_focused_text)" "12"
+
+# Bad input: one error box captioned with the program's title, the outputs unchanged.
+keys Tab Tab ctrl+a
+type_text 'x'
+keys Return
+box=$(wait_for_window 'Didoderuvod')
+printf '' | xclip -selection clipboard -i
+keys ctrl+c
+expect_equal "error message" "$(clipboard)" "'x' ist kein gültiger Integerwert."
+keys Return
+wait_for_no_window 'Didoderuvod'
+sleep 0.3
+# The focus is back in the first input: typing goes on there.
+type_text '5'
+keys Return
+keys Tab Tab Tab Tab Tab
+expect_equal "exchange after the error box" "$(copy_focused_text)" "-7"
+keys Tab
+expect_equal "second output after the error box" "$(copy_focused_text)" "5"
+
+# The information dialog opens with Alt+I from anywhere and closes with Escape.
+keys alt+i
+wait_for_window 'Informationen' >/dev/null
+keys Escape
+wait_for_no_window 'Informationen'
+
+# Closing the main window ends the program with exit code 0.
+xdotool windowactivate --sync "$main"
+keys alt+F4
+wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+status=0
+wait "$program_pid" || status=$?
+expect_equal "exit code" "$status" "0"
+
+# A copy with another name takes its title from that name.
+cp "$program" "$scratch/tueftel.mond.exe"
+"$scratch/tueftel.mond.exe" </dev/null >"$scratch/copy.log" 2>&1 &
+copy_pid=$!
+started_pids+=("$copy_pid")
+copy_main=$(wait_for_window 'Tüftelmond (V1.0)')
+xdotool windowactivate --sync "$copy_main"
+sleep 0.3
+keys Return
+wait_for_window 'tueftel' >/dev/null
+printf '' | xclip -selection clipboard -i
+keys ctrl+c
+expect_equal "empty input message" "$(clipboard)" "'' ist kein gültiger Integerwert."
+keys Escape
+wait_for_no_window 'tueftel'
+xdotool windowactivate --sync "$copy_main"
+keys alt+F4
+wait_for 10 sh -c "! kill -0 $copy_pid" || fail "the copy did not end after Alt+F4"
+status=0
+wait "$copy_pid" || status=$?
+expect_equal "exit code of the copy" "$status" "0"
+echo "end-to-end: passed"
