@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -166,6 +167,27 @@ private slots:
         const QImage ok = form_->BitBtnLosGehts->icon().pixmap(18, 18).toImage();
         const QImage help = form_->BitBtnInformation->icon().pixmap(18, 18).toImage();
         QVERIFY(ok != help);
+    }
+
+    void icon() {
+        const QImage icon(QStringLiteral(":/MAINICON"));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+        }
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    void groupBoxesShowNoFocusMark() {
+        // Reached with Tab, as styles draw focus marks only after keyboard navigation.
+        FocusOn("BitBtnInformation");
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("GrpBoxAusgabe"));
+        const QImage focused = form_->GrpBoxAusgabe->grab().toImage();
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        const QImage unfocused = form_->GrpBoxAusgabe->grab().toImage();
+        QCOMPARE(focused, unfocused);
     }
 
     void initialFocusIsTheInputGroup() { QCOMPARE(FocusName(), QStringLiteral("GrpBoxEingabe")); }

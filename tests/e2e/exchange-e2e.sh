@@ -15,6 +15,8 @@ sleep 0.3
 expect_equal "window title" "$(xprop -id "$main" _NET_WM_NAME | cut -d'"' -f2)" "Tüftelmond (V1.0)"
 geometry=$(xdotool getwindowgeometry "$main")
 expect_equal "window size" "$(grep -o '[0-9]*x[0-9]*' <<<"$geometry")" "464x204"
+expect_equal "window icon" "$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon (32 x 32)' | head -n 1)" \
+    "Icon (32 x 32)"
 
 # The focus starts on the input group: one Tab reaches the first input.
 keys Tab
