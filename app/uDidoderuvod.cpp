@@ -47,85 +47,62 @@ void TForm1::BitBtnLosGehtsClick(QObject*) {
 void TForm1::BitBtnInformationClick(QObject*) { ShowInformationDialog(this); }
 
 void TForm1::CreateHeading() {
-    PnlUeberschrift = new TPanel(this);
-    PnlUeberschrift->SetName(QStringLiteral("PnlUeberschrift"));
-    PnlUeberschrift->SetBounds(14, 14, 435, 53);
+    PnlUeberschrift = CreateControl<TPanel>(this, "PnlUeberschrift", 14, 14, 435, 53);
     PnlUeberschrift->SetCaption(QStringLiteral("Was mache ich?"));
     PnlUeberschrift->SetFont(kHeadingFont);
     PnlUeberschrift->SetColor(clBtnFace);
 }
 
+// Both groups have the same frame, labels and fields; only their place, their caption (which
+// names the components too) and the height of the fields differ.
+TForm1::NumberGroup TForm1::CreateNumberGroup(const QString& role, int left, int fieldHeight) {
+    NumberGroup group;
+    group.box = CreateControl<TGroupBox>(this, "GrpBox" + role, left, 91, 148, 100);
+    group.box->SetCaption(role);
+    group.box->SetFont(kGroupFont);
+
+    group.firstLabel = CreateControl<TLabel>(group.box, "Lbl" + role + "1", 14, 32, 59, 15);
+    group.firstLabel->SetCaption(QStringLiteral("Erste Zahl:"));
+    group.firstLabel->SetFont(kLabelFont);
+    group.secondLabel = CreateControl<TLabel>(group.box, "Lbl" + role + "2", 14, 67, 66, 15);
+    group.secondLabel->SetCaption(QStringLiteral("Zweite Zahl:"));
+    group.secondLabel->SetFont(kLabelFont);
+
+    group.first = CreateControl<TEdit>(group.box, "Edt" + role + "1", 85, 29, 48, fieldHeight);
+    group.second = CreateControl<TEdit>(group.box, "Edt" + role + "2", 85, 64, 48, fieldHeight);
+    return group;
+}
+
 void TForm1::CreateInputGroup() {
-    GrpBoxEingabe = new TGroupBox(this);
-    GrpBoxEingabe->SetName(QStringLiteral("GrpBoxEingabe"));
-    GrpBoxEingabe->SetBounds(14, 91, 148, 100);
-    GrpBoxEingabe->SetCaption(QStringLiteral("Eingabe"));
-    GrpBoxEingabe->SetFont(kGroupFont);
-
-    LblEingabe1 = new TLabel(GrpBoxEingabe);
-    LblEingabe1->SetName(QStringLiteral("LblEingabe1"));
-    LblEingabe1->SetBounds(14, 32, 59, 15);
-    LblEingabe1->SetCaption(QStringLiteral("Erste Zahl:"));
-    LblEingabe1->SetFont(kLabelFont);
-
-    LblEingabe2 = new TLabel(GrpBoxEingabe);
-    LblEingabe2->SetName(QStringLiteral("LblEingabe2"));
-    LblEingabe2->SetBounds(14, 67, 66, 15);
-    LblEingabe2->SetCaption(QStringLiteral("Zweite Zahl:"));
-    LblEingabe2->SetFont(kLabelFont);
-
-    EdtEingabe1 = new TEdit(GrpBoxEingabe);
-    EdtEingabe1->SetName(QStringLiteral("EdtEingabe1"));
-    EdtEingabe1->SetBounds(85, 29, 48, 23);
+    const NumberGroup group = CreateNumberGroup(QStringLiteral("Eingabe"), 14, 23);
+    GrpBoxEingabe = group.box;
+    LblEingabe1 = group.firstLabel;
+    LblEingabe2 = group.secondLabel;
+    EdtEingabe1 = group.first;
+    EdtEingabe2 = group.second;
     EdtEingabe1->SetFont(kInputFont);
-
-    EdtEingabe2 = new TEdit(GrpBoxEingabe);
-    EdtEingabe2->SetName(QStringLiteral("EdtEingabe2"));
-    EdtEingabe2->SetBounds(85, 64, 48, 23);
     EdtEingabe2->SetFont(kInputFont);
 }
 
 void TForm1::CreateButtons() {
-    BitBtnLosGehts = new TBitBtn(this);
-    BitBtnLosGehts->SetName(QStringLiteral("BitBtnLosGehts"));
-    BitBtnLosGehts->SetBounds(182, 110, 99, 29);
+    BitBtnLosGehts = CreateControl<TBitBtn>(this, "BitBtnLosGehts", 182, 110, 99, 29);
     BitBtnLosGehts->SetCaption(QStringLiteral("Los geht's!"));
     BitBtnLosGehts->SetKind(TBitBtnKind::bkOK);
 
-    BitBtnInformation = new TBitBtn(this);
-    BitBtnInformation->SetName(QStringLiteral("BitBtnInformation"));
-    BitBtnInformation->SetBounds(182, 152, 99, 29);
+    BitBtnInformation = CreateControl<TBitBtn>(this, "BitBtnInformation", 182, 152, 99, 29);
     BitBtnInformation->SetCaption(QStringLiteral("&Information"));
     BitBtnInformation->SetKind(TBitBtnKind::bkHelp);
 }
 
+// The output fields take their font from the group and are one pixel taller than the inputs.
 void TForm1::CreateOutputGroup() {
-    GrpBoxAusgabe = new TGroupBox(this);
-    GrpBoxAusgabe->SetName(QStringLiteral("GrpBoxAusgabe"));
-    GrpBoxAusgabe->SetBounds(301, 91, 148, 100);
-    GrpBoxAusgabe->SetCaption(QStringLiteral("Ausgabe"));
-    GrpBoxAusgabe->SetFont(kGroupFont);
-
-    LblAusgabe1 = new TLabel(GrpBoxAusgabe);
-    LblAusgabe1->SetName(QStringLiteral("LblAusgabe1"));
-    LblAusgabe1->SetBounds(14, 32, 59, 15);
-    LblAusgabe1->SetCaption(QStringLiteral("Erste Zahl:"));
-    LblAusgabe1->SetFont(kLabelFont);
-
-    LblAusgabe2 = new TLabel(GrpBoxAusgabe);
-    LblAusgabe2->SetName(QStringLiteral("LblAusgabe2"));
-    LblAusgabe2->SetBounds(14, 67, 66, 15);
-    LblAusgabe2->SetCaption(QStringLiteral("Zweite Zahl:"));
-    LblAusgabe2->SetFont(kLabelFont);
-
-    EdtAusgabe1 = new TEdit(GrpBoxAusgabe);
-    EdtAusgabe1->SetName(QStringLiteral("EdtAusgabe1"));
-    EdtAusgabe1->SetBounds(85, 29, 48, 24);
+    const NumberGroup group = CreateNumberGroup(QStringLiteral("Ausgabe"), 301, 24);
+    GrpBoxAusgabe = group.box;
+    LblAusgabe1 = group.firstLabel;
+    LblAusgabe2 = group.secondLabel;
+    EdtAusgabe1 = group.first;
+    EdtAusgabe2 = group.second;
     EdtAusgabe1->SetReadOnly(true);
-
-    EdtAusgabe2 = new TEdit(GrpBoxAusgabe);
-    EdtAusgabe2->SetName(QStringLiteral("EdtAusgabe2"));
-    EdtAusgabe2->SetBounds(85, 64, 48, 24);
     EdtAusgabe2->SetReadOnly(true);
 }
 

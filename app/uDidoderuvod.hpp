@@ -34,6 +34,14 @@ public:
     void BitBtnInformationClick(QObject* Sender);
 
 private:
+    struct NumberGroup {
+        TGroupBox* box;
+        TLabel* firstLabel;
+        TLabel* secondLabel;
+        TEdit* first;
+        TEdit* second;
+    };
+    NumberGroup CreateNumberGroup(const QString& role, int left, int fieldHeight);
     void CreateHeading();
     void CreateInputGroup();
     void CreateButtons();

@@ -21,4 +21,14 @@ public:
     void SetName(const QString& name) { this->setObjectName(name); }
 };
 
+// Creates a named control in its place; the parent owns it.
+template <class Control>
+Control* CreateControl(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height) {
+    auto* control = new Control(parent);
+    control->SetName(name);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 }  // namespace tueftelmond

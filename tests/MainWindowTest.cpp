@@ -34,7 +34,13 @@ private:
         for (const QChar c : text) QTest::keyClick(form_->windowHandle(), c.toLatin1());
     }
     void FocusOn(const QString& name) {
-        Control(name)->setFocus(Qt::OtherFocusReason);
+        // The heading is no tab stop; the arrow keys are the user's way onto it.
+        if (name == QLatin1String("PnlUeberschrift")) {
+            form_->GrpBoxEingabe->setFocus(Qt::OtherFocusReason);
+            Press(Qt::Key_Up);
+        } else {
+            Control(name)->setFocus(Qt::OtherFocusReason);
+        }
         QCOMPARE(FocusName(), name);
     }
     void SetInputs(const QString& first, const QString& second) {
@@ -315,10 +321,6 @@ private slots:
         QFETCH(QStringList, outputs);
         QFETCH(QString, boxCaption);
         SetInputs("12", "-7");
-        if (focus == QLatin1String("PnlUeberschrift")) {
-            FocusOn("GrpBoxEingabe");
-            Press(Qt::Key_Up);
-        }
         FocusOn(focus);
         ModalBoxWatcher watcher;
         watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
@@ -389,10 +391,6 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, opens);
         QFETCH(QString, firstInput);
-        if (focus == QLatin1String("PnlUeberschrift")) {
-            FocusOn("GrpBoxEingabe");
-            Press(Qt::Key_Up);
-        }
         FocusOn(focus);
         ModalBoxWatcher watcher;
         watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });

@@ -5,6 +5,15 @@ program=$1
 source "$(dirname "$0")/x-session.sh"
 start_x_session
 
+close_and_expect_exit_zero() {
+    local window=$1 pid=$2 status=0
+    xdotool windowactivate --sync "$window"
+    keys alt+F4
+    wait_for 10 sh -c "! kill -0 $pid" || fail "the program did not end after Alt+F4"
+    wait "$pid" || status=$?
+    expect_equal "exit code after Alt+F4" "$status" "0"
+}
+
 "$program" </dev/null >"$scratch/program.log" 2>&1 &
 program_pid=$!
 started_pids+=("$program_pid")
@@ -59,12 +68,7 @@ keys Escape
 wait_for_no_window 'Informationen'
 
 # Closing the main window ends the program with exit code 0.
-xdotool windowactivate --sync "$main"
-keys alt+F4
-wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
-status=0
-wait "$program_pid" || status=$?
-expect_equal "exit code" "$status" "0"
+close_and_expect_exit_zero "$main" "$program_pid"
 
 # A copy with another name takes its title from that name.
 cp "$program" "$scratch/tueftel.mond.exe"
@@ -81,10 +85,5 @@ keys ctrl+c
 expect_equal "empty input message" "$(clipboard)" "'' ist kein gültiger Integerwert."
 keys Escape
 wait_for_no_window 'tueftel'
-xdotool windowactivate --sync "$copy_main"
-keys alt+F4
-wait_for 10 sh -c "! kill -0 $copy_pid" || fail "the copy did not end after Alt+F4"
-status=0
-wait "$copy_pid" || status=$?
-expect_equal "exit code of the copy" "$status" "0"
+close_and_expect_exit_zero "$copy_main" "$copy_pid"
 echo "end-to-end: passed"
