@@ -1,10 +1,30 @@
 #include "platform/TEdit.hpp"
 
+#include <algorithm>
+
 namespace tueftelmond {
+namespace {
+
+// Characters removed plus characters inserted between two texts: what the undo history
+// records for the edit that turned one into the other.
+qsizetype ChangedCharacters(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    return (before.size() - prefix - suffix) + (after.size() - prefix - suffix);
+}
+
+}  // namespace
 
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setFrame(true);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { CountChange(text); });
 }
 
 std::string TEdit::Text() const { return text().toStdString(); }
@@ -14,5 +34,39 @@ void TEdit::SetText(std::string_view text) {
 }
 
 void TEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+
+// The history is trimmed between edits, never while QLineEdit is in the middle of one.
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    KeepUndoWithinBudget();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    KeepUndoWithinBudget();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::CountChange(const QString& changed) {
+    undoEntries_ += ChangedCharacters(countedText_, changed);
+    countedText_ = changed;
+}
+
+// Setting the text drops QLineEdit's whole history; text, cursor and selection stay as they
+// were, so the user sees nothing but an undo that reaches back less far.
+void TEdit::KeepUndoWithinBudget() {
+    if (undoEntries_ <= kUndoBudget) return;
+    const int cursor = cursorPosition();
+    const int selectionFrom = selectionStart();
+    const int selectionLength = static_cast<int>(selectedText().size());
+    setText(text());
+    if (selectionFrom < 0) {
+        setCursorPosition(cursor);
+    } else if (cursor == selectionFrom) {
+        setSelection(selectionFrom + selectionLength, -selectionLength);
+    } else {
+        setSelection(selectionFrom, selectionLength);
+    }
+    undoEntries_ = 0;
+}
 
 }  // namespace tueftelmond

@@ -154,6 +154,45 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("erste\nzweite"));
     }
 
+    void editKeepsUndoForTyping() {
+        TEdit edit(nullptr);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(&edit, "12");
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QString());
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit.text(), QStringLiteral("12"));
+    }
+
+    // QLineEdit records every pasted and deleted character for undo; without a bound a long
+    // session of pasting long texts grows the program without end.
+    void editDropsAnUndoHistoryOverItsBudget() {
+        TEdit edit(nullptr);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        const QString first(30000, QLatin1Char('a'));
+        const QString second(30000, QLatin1Char('b'));
+        QGuiApplication::clipboard()->setText(first);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(second);
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(edit.isUndoAvailable());
+
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(!edit.isUndoAvailable());
+        QCOMPARE(edit.text(), second);
+        QCOMPARE(edit.selectedText(), QStringLiteral("b"));
+        QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(edit.selectedText(), QStringLiteral("bb"));
+
+        QTest::keyClick(&edit, Qt::Key_X);
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), second);
+    }
+
     void editTextCrossesAsUtf8() {
         TEdit edit(nullptr);
         edit.SetText("\xC2\xBD \xC3\xA4");
