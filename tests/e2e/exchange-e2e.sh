@@ -47,12 +47,12 @@ keys Tab Tab ctrl+a
 type_text 'x'
 keys Return
 box=$(wait_for_window 'Didoderuvod')
-printf '' | xclip -selection clipboard -i
+clear_clipboard
 keys ctrl+c
-expect_equal "error message" "$(clipboard)" "'x' ist kein gültiger Integerwert."
+expect_equal "error message" "$(copied_text)" "'x' ist kein gültiger Integerwert."
 keys Return
 wait_for_no_window 'Didoderuvod'
-sleep 0.3
+wait_for_active 'Tüftelmond (V1.0)'
 # The focus is back in the first input: typing goes on there.
 type_text '5'
 keys Return
@@ -66,6 +66,7 @@ keys alt+i
 wait_for_window 'Informationen' >/dev/null
 keys Escape
 wait_for_no_window 'Informationen'
+wait_for_active 'Tüftelmond (V1.0)'
 
 # Closing the main window ends the program with exit code 0.
 close_and_expect_exit_zero "$main" "$program_pid"
@@ -80,9 +81,9 @@ xdotool windowactivate --sync "$copy_main"
 sleep 0.3
 keys Return
 wait_for_window 'tueftel' >/dev/null
-printf '' | xclip -selection clipboard -i
+clear_clipboard
 keys ctrl+c
-expect_equal "empty input message" "$(clipboard)" "'' ist kein gültiger Integerwert."
+expect_equal "empty input message" "$(copied_text)" "'' ist kein gültiger Integerwert."
 keys Escape
 wait_for_no_window 'tueftel'
 close_and_expect_exit_zero "$copy_main" "$copy_pid"

@@ -62,9 +62,19 @@ has_window() {
     [[ -n "$(window_named "$1")" ]]
 }
 
+is_active() {
+    [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "$1" ]]
+}
+
+# Waits for the window titled $1 to be shown and to have the keyboard, then prints its id.
 wait_for_window() {
     wait_for 10 has_window "$1" || fail "no window titled '$1' appeared"
+    wait_for 10 is_active "$1" || fail "the window titled '$1' did not get the keyboard"
     window_named "$1"
+}
+
+wait_for_active() {
+    wait_for 10 is_active "$1" || fail "the window titled '$1' did not get the keyboard back"
 }
 
 wait_for_no_window() {
@@ -75,25 +85,52 @@ wait_for_no_window() {
     fail "the window titled '$1' did not close"
 }
 
+# Key events go to whichever window has the keyboard, exactly as typed ones would; the program
+# handles them in order, so only reading results back needs to wait.
 keys() {
-    xdotool key --delay 30 "$@"
-    sleep 0.2
+    xdotool key --delay 15 "$@"
 }
 
 type_text() {
-    xdotool type --delay 30 -- "$1"
-    sleep 0.2
+    xdotool type --delay 15 -- "$1"
 }
 
 clipboard() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# Offers the file's bytes as the clipboard. xclip serves them until another program takes the
+# clipboard over; it runs in the foreground here so that it can be stopped by its PID.
+clipboard_server=
+offer_clipboard() {
+    if [[ -n "$clipboard_server" ]]; then kill "$clipboard_server" 2>/dev/null || true; fi
+    xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+    clipboard_server=$!
+    started_pids+=("$clipboard_server")
+    wait_for 5 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
+}
+
+clear_clipboard() {
+    : >"$scratch/empty"
+    offer_clipboard "$scratch/empty"
+}
+
+# Waits until the program has put something on the clipboard, then prints it.
+copied_text() {
+    local text
+    for _ in $(seq 50); do
+        text=$(clipboard)
+        [[ -n "$text" ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
+
 # Selects and copies the focused field's text, then prints it.
 copy_focused_text() {
-    printf '' | xclip -selection clipboard -i
+    clear_clipboard
     keys ctrl+a ctrl+c
-    clipboard
+    copied_text
 }
 
 expect_equal() {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A shorter session with the real program under valgrind's memcheck: no memory error and no
+# definite or indirect leak may be reported, and the program must still end with exit code 0.
+set -euo pipefail
+program=$1
+suppressions=$2
+rounds=${3:-10}
+here=$(dirname "$0")
+source "$here/x-session.sh"
+source "$here/session-driver.sh"
+start_x_session
+
+valgrind_exit=99
+valgrind --error-exitcode=$valgrind_exit --leak-check=full --show-leak-kinds=definite,indirect \
+    --errors-for-leak-kinds=definite,indirect --child-silent-after-fork=yes --num-callers=40 \
+    --suppressions="$suppressions" --log-file="$scratch/valgrind.log" \
+    "$program" </dev/null >"$scratch/program.log" 2>&1 &
+program_pid=$!
+started_pids+=("$program_pid")
+main=$(wait_for_window 'Tüftelmond (V1.0)')
+sleep 1
+xdotool windowactivate --sync "$main"
+keys Tab
+for ((round = 0; round < rounds; round++)); do
+    drive_round "$round" 5
+done
+echo "drove $operations operations ($error_boxes error boxes, $information_dialogs information dialogs)"
+
+xdotool windowactivate --sync "$main"
+keys alt+F4
+wait_for 60 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+status=0
+wait "$program_pid" || status=$?
+if ((status == valgrind_exit)); then
+    cat "$scratch/valgrind.log" >&2
+    fail "valgrind reported memory errors or leaks"
+fi
+expect_equal "exit code under valgrind" "$status" "0"
+grep -E 'ERROR SUMMARY|definitely lost|indirectly lost' "$scratch/valgrind.log" | sed 's/^==[0-9]*== */valgrind: /'
+echo "leak check: passed"

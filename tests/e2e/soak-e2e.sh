@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A long session with the real program: ROUNDS rounds of one valid and one bad exchange
+# (30,000-character inputs among them), an information dialog every fifth round, then the
+# window is closed. Resident memory at the end must be within 5% of its value after the
+# first 50 operations.
+set -euo pipefail
+program=$1
+rounds=${2:-250}
+here=$(dirname "$0")
+source "$here/x-session.sh"
+source "$here/session-driver.sh"
+start_x_session
+
+"$program" </dev/null >"$scratch/program.log" 2>&1 &
+program_pid=$!
+started_pids+=("$program_pid")
+main=$(wait_for_window 'Tüftelmond (V1.0)')
+xdotool windowactivate --sync "$main"
+sleep 0.3
+keys Tab
+
+resident_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status"; }
+
+baseline=
+for ((round = 0; round < rounds; round++)); do
+    drive_round "$round" 25
+    if [[ -z "$baseline" ]] && ((operations >= 50)); then
+        baseline=$(resident_kib)
+        echo "resident after $operations operations: $baseline KiB"
+    fi
+done
+final=$(resident_kib)
+echo "resident after $operations operations ($error_boxes error boxes, $information_dialogs information dialogs): $final KiB"
+((final * 100 <= baseline * 105)) || fail "resident memory grew from $baseline KiB to $final KiB"
+
+xdotool windowactivate --sync "$main"
+keys alt+F4
+wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+status=0
+wait "$program_pid" || status=$?
+expect_equal "exit code" "$status" "0"
+echo "soak: passed"
