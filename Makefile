@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build build-asan benchmark fuzz format clean
+.PHONY: run test deps build build-asan benchmark bench-startup fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,11 @@ benchmark: deps
 	cmake --preset release
 	cmake --build --preset release --target exchange_benchmark -j $(JOBS)
 	build/release/bench/exchange_benchmark --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+bench-startup: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	bench/startup.sh build/release 30
 
 fuzz: deps
 	scripts/run-fuzzer $(FUZZ_SECONDS)

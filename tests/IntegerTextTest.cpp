@@ -15,7 +15,9 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 std::string MessageFor(std::string_view text) {
-    return "'" + std::string(text) + "' ist kein g\u00fcltiger Integerwert";
+    std::string message = "'";
+    message.append(text).append("' ist kein g\u00fcltiger Integerwert");
+    return message;
 }
 
 // Converts a view that sits inside a longer buffer, so that a scan running past the end of
