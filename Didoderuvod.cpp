@@ -1,5 +1,3 @@
-#include <QIcon>
-
 #include "app/ApplicationFrame.hpp"
 #include "app/uDidoderuvod.hpp"
 #include "platform/TApplication.hpp"
@@ -12,7 +10,7 @@ int main(int, char** argv) {
     int argumentCount = 1;
     TApplication Application(argumentCount, argv, ShowErrorBox);
     Application.SetTitle(ApplicationTitle(TApplication::ExecutablePath()));
-    Application.SetIcon(QIcon(QStringLiteral(":/MAINICON")));
+    Application.SetIcon(ApplicationIcon());
 
     Application.CreateForm(Form1);
     Application.Run();

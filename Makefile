@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build build-asan benchmark bench-startup fuzz format clean
+.PHONY: run test deps build build-asan package benchmark bench-startup fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,12 @@ test: build build-asan
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	scripts/run-fuzzer $(FUZZ_SECONDS)
+
+# A Debian package of an optimised build: build/release/tueftelmond_<version>_<arch>.deb
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack
 
 benchmark: deps
 	cmake --preset release

@@ -27,6 +27,12 @@ QString ApplicationTitle(const QString& executablePath) {
     return name.left(1) + name.mid(1).toLower();
 }
 
+QIcon ApplicationIcon() {
+    QIcon icon(QStringLiteral(":/MAINICON"));
+    icon.addFile(QStringLiteral(":/MAINICON-64"));
+    return icon;
+}
+
 std::string MessageOf(std::exception_ptr escaped) {
     try {
         std::rethrow_exception(escaped);
