@@ -70,6 +70,8 @@ TForm1::NumberGroup TForm1::CreateNumberGroup(const QString& role, int left, int
 
     group.first = CreateControl<TEdit>(group.box, "Edt" + role + "1", 85, 29, 48, fieldHeight);
     group.second = CreateControl<TEdit>(group.box, "Edt" + role + "2", 85, 64, 48, fieldHeight);
+    group.firstLabel->SetFocusControl(group.first);
+    group.secondLabel->SetFocusControl(group.second);
     return group;
 }
 

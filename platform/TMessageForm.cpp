@@ -58,6 +58,9 @@ TMessageForm::TMessageForm(TMsgDlgType type, const QString& caption, const QStri
       message_(WithLineFeeds(message)),
       messageView_(CreateMessageView(message_, this)) {
     setWindowTitle(caption);
+    setAccessibleName(caption);
+    setAccessibleDescription(message_);
+    messageView_->setAccessibleName(caption);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(kIconSize));

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/ApplicationFrame.hpp"
 #include "app/uDidoderuvod.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
@@ -150,8 +151,9 @@ private slots:
     void glyphs() {
         for (const TBitBtn* button : {form_->BitBtnLosGehts, form_->BitBtnInformation}) {
             QCOMPARE(button->iconSize(), QSize(18, 18));
-            const QImage normal = button->icon().pixmap(18, 18).toImage();
-            const QImage greyed = button->icon().pixmap(18, 18, QIcon::Disabled).toImage();
+            const QImage normal = button->icon().pixmap(QSize(18, 18), 1.0).toImage();
+            const QImage greyed =
+                button->icon().pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
             QCOMPARE(normal.size(), QSize(18, 18));
             int coloured = 0;
             int grey = 0;
@@ -170,9 +172,27 @@ private slots:
             QVERIFY2(grey > 10, qPrintable(button->objectName()));
         }
         // Green check mark and teal question mark differ in their blue.
-        const QImage ok = form_->BitBtnLosGehts->icon().pixmap(18, 18).toImage();
-        const QImage help = form_->BitBtnInformation->icon().pixmap(18, 18).toImage();
+        const QImage ok = form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), 1.0).toImage();
+        const QImage help = form_->BitBtnInformation->icon().pixmap(QSize(18, 18), 1.0).toImage();
         QVERIFY(ok != help);
+    }
+
+    // Run with QT_SCALE_FACTOR=2 too: the glyphs and the window icon must then be drawn for
+    // the dense screen, not blown up from their 1x pixels.
+    void sharpOnDenseScreens() {
+        const qreal ratio = form_->devicePixelRatioF();
+        if (ratio < 2) QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
+        const QSize device(qRound(18 * ratio), qRound(18 * ratio));
+        const QImage dense = form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), ratio).toImage();
+        QCOMPARE(dense.size(), device);
+        const QImage blownUp =
+            form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), 1.0).toImage().scaled(device);
+        QVERIFY(dense != blownUp);
+
+        const QPixmap windowIcon = ApplicationIcon().pixmap(QSize(32, 32), ratio);
+        QCOMPARE(windowIcon.size(), QSize(64, 64));
+        QVERIFY(windowIcon.toImage() != QImage(":/MAINICON").scaled(64, 64));
+        QCOMPARE(form_->size(), QSize(464, 204));
     }
 
     void icon() {

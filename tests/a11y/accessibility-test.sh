@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it: a private session bus, the AT-SPI registry switched
+# on as a screen reader switches it on, the real program under Xvfb, and its accessibility
+# tree read back through the bus with pyatspi.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+
+if [[ -z "${TUEFTELMOND_INSIDE_SESSION_BUS:-}" ]]; then
+    # The session bus and everything it starts on demand end with dbus-run-session.
+    export TUEFTELMOND_INSIDE_SESSION_BUS=1
+    dbus-run-session -- bash "$0" "$@" 2> >(grep -v -i -e 'Failed to set fd limit' -e 'activat' -e 'SpiRegistry daemon' >&2) &
+    session=$!
+    trap 'kill "$session" 2>/dev/null || true' EXIT
+    status=0
+    wait "$session" || status=$?
+    exit "$status"
+fi
+
+source "$here/../e2e/x-session.sh"
+start_x_session
+check() { /usr/bin/python3 "$here/atspi_check.py" "$@" || fail "accessibility check: $*"; }
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null || fail "no AT-SPI bus"
+
+"$program" </dev/null >"$scratch/program.log" 2>&1 &
+program_pid=$!
+started_pids+=("$program_pid")
+main=$(wait_for_window 'Tüftelmond (V1.0)')
+check names
+
+keys Tab
+type_text '12'
+keys Tab
+type_text '-7'
+keys Return
+check text 'Ausgabe, Erste Zahl' '-7'
+check text 'Ausgabe, Zweite Zahl' '12'
+
+keys shift+Tab ctrl+a
+type_text 'x'
+keys Return
+wait_for_window 'Didoderuvod' >/dev/null
+check dialog 'Didoderuvod' "'x' ist kein gültiger Integerwert."
+keys Return
+wait_for_no_window 'Didoderuvod'
+wait_for_active 'Tüftelmond (V1.0)'
+
+keys alt+i
+wait_for_window 'Informationen' >/dev/null
+check dialog 'Informationen' 'Was mache ich?'
+keys Escape
+wait_for_no_window 'Informationen'
+wait_for_active 'Tüftelmond (V1.0)'
+
+keys alt+F4
+wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+echo "accessibility: passed"
