@@ -1,12 +1,25 @@
 #include "platform/TApplication.hpp"
 
+#include <QAccessibleWidget>
+
 namespace tueftelmond {
+namespace {
+
+// A form is a plain QWidget to Qt, which screen readers would meet as a mere filler; they
+// should meet it as the application's window, named by its caption.
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
+    auto* form = dynamic_cast<TForm*>(object);
+    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv, ExceptionReport report)
     : QApplication(argc, argv), report_(std::move(report)), dialogKeys_(new DialogKeys(this)) {
     // The main form decides when the program ends, not the last window to close.
     setQuitOnLastWindowClosed(false);
     installEventFilter(dialogKeys_);
+    QAccessible::installFactory(AccessibleForm);
 }
 
 TApplication::~TApplication() {

@@ -15,6 +15,7 @@ import pyatspi
 APPLICATION = "Didoderuvod"
 
 EXPECTED_NAMES = [
+    ("frame", "Tüftelmond (V1.0)"),
     ("label", "Was mache ich?"),
     ("panel", "Eingabe"),
     ("panel", "Ausgabe"),
