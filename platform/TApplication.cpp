@@ -55,8 +55,6 @@ void TApplication::Terminate() {
     quit();
 }
 
-bool TApplication::Terminated() const { return terminated_; }
-
 void TApplication::CallHandler(const std::function<void()>& handler) {
     std::exception_ptr escaped;
     try {

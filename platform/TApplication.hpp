@@ -40,7 +40,6 @@ public:
     // Shows the main form and runs the event loop until Terminate.
     void Run();
     void Terminate();
-    bool Terminated() const;
 
     // Runs an event handler of the program's. Qt's own code cannot be unwound through (its
     // frames have no cleanup), so what escapes the handler is caught right here, reported,

@@ -25,10 +25,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null || fail "no AT-SPI bus"
 
-"$program" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-main=$(wait_for_window 'Tüftelmond (V1.0)')
+start_program "$program"
 check names
 
 keys Tab
@@ -46,15 +43,14 @@ wait_for_window 'Didoderuvod' >/dev/null
 check dialog 'Didoderuvod' "'x' ist kein gültiger Integerwert."
 keys Return
 wait_for_no_window 'Didoderuvod'
-wait_for_active 'Tüftelmond (V1.0)'
+wait_for_active "$main_title"
 
 keys alt+i
 wait_for_window 'Informationen' >/dev/null
 check dialog 'Informationen' 'Was mache ich?'
 keys Escape
 wait_for_no_window 'Informationen'
-wait_for_active 'Tüftelmond (V1.0)'
+wait_for_active "$main_title"
 
-keys alt+F4
-wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+close_main_window
 echo "accessibility: passed"

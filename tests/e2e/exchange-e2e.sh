@@ -5,27 +5,12 @@ program=$1
 source "$(dirname "$0")/x-session.sh"
 start_x_session
 
-close_and_expect_exit_zero() {
-    local window=$1 pid=$2 status=0
-    xdotool windowactivate --sync "$window"
-    keys alt+F4
-    wait_for 10 sh -c "! kill -0 $pid" || fail "the program did not end after Alt+F4"
-    wait "$pid" || status=$?
-    expect_equal "exit code after Alt+F4" "$status" "0"
-}
-
-"$program" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-main=$(wait_for_window 'Tüftelmond (V1.0)')
-xdotool windowactivate --sync "$main"
-sleep 0.3
-
-expect_equal "window title" "$(xprop -id "$main" _NET_WM_NAME | cut -d'"' -f2)" "Tüftelmond (V1.0)"
-geometry=$(xdotool getwindowgeometry "$main")
+start_program "$program"
+expect_equal "window title" "$(xprop -id "$main_window" _NET_WM_NAME | cut -d'"' -f2)" "$main_title"
+geometry=$(xdotool getwindowgeometry "$main_window")
 expect_equal "window size" "$(grep -o '[0-9]*x[0-9]*' <<<"$geometry")" "464x204"
-expect_equal "window icon" "$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon (32 x 32)' | head -n 1)" \
-    "Icon (32 x 32)"
+expect_equal "window icon" \
+    "$(xprop -id "$main_window" _NET_WM_ICON | grep -o 'Icon (32 x 32)' | head -n 1)" "Icon (32 x 32)"
 
 # The focus starts on the input group: one Tab reaches the first input.
 keys Tab
@@ -46,13 +31,13 @@ expect_equal "output refuses typing" "$(copy_focused_text)" "12"
 keys Tab Tab ctrl+a
 type_text 'x'
 keys Return
-box=$(wait_for_window 'Didoderuvod')
+wait_for_window 'Didoderuvod' >/dev/null
 clear_clipboard
 keys ctrl+c
 expect_equal "error message" "$(copied_text)" "'x' ist kein gültiger Integerwert."
 keys Return
 wait_for_no_window 'Didoderuvod'
-wait_for_active 'Tüftelmond (V1.0)'
+wait_for_active "$main_title"
 # The focus is back in the first input: typing goes on there.
 type_text '5'
 keys Return
@@ -66,19 +51,14 @@ keys alt+i
 wait_for_window 'Informationen' >/dev/null
 keys Escape
 wait_for_no_window 'Informationen'
-wait_for_active 'Tüftelmond (V1.0)'
+wait_for_active "$main_title"
 
 # Closing the main window ends the program with exit code 0.
-close_and_expect_exit_zero "$main" "$program_pid"
+close_main_window
 
 # A copy with another name takes its title from that name.
 cp "$program" "$scratch/tueftel.mond.exe"
-"$scratch/tueftel.mond.exe" </dev/null >"$scratch/copy.log" 2>&1 &
-copy_pid=$!
-started_pids+=("$copy_pid")
-copy_main=$(wait_for_window 'Tüftelmond (V1.0)')
-xdotool windowactivate --sync "$copy_main"
-sleep 0.3
+start_program "$scratch/tueftel.mond.exe"
 keys Return
 wait_for_window 'tueftel' >/dev/null
 clear_clipboard
@@ -86,5 +66,5 @@ keys ctrl+c
 expect_equal "empty input message" "$(copied_text)" "'' ist kein gültiger Integerwert."
 keys Escape
 wait_for_no_window 'tueftel'
-close_and_expect_exit_zero "$copy_main" "$copy_pid"
+close_main_window
 echo "end-to-end: passed"

@@ -7,10 +7,7 @@ program=$1
 source "$(dirname "$0")/x-session.sh"
 start_x_session
 
-"$program" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-wait_for_window 'Tüftelmond (V1.0)' >/dev/null
+start_program "$program"
 sleep 1
 
 # utime + stime of all threads, in clock ticks

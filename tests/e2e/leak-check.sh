@@ -11,22 +11,18 @@ source "$here/session-driver.sh"
 start_x_session
 
 valgrind_exit=99
-valgrind --error-exitcode=$valgrind_exit --leak-check=full --show-leak-kinds=definite,indirect \
-    --errors-for-leak-kinds=definite,indirect --child-silent-after-fork=yes --num-callers=40 \
-    --suppressions="$suppressions" --log-file="$scratch/valgrind.log" \
-    "$program" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-main=$(wait_for_window 'Tüftelmond (V1.0)')
-sleep 1
-xdotool windowactivate --sync "$main"
+startup_seconds=60
+start_program valgrind --error-exitcode=$valgrind_exit --leak-check=full \
+    --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
+    --child-silent-after-fork=yes --num-callers=40 --suppressions="$suppressions" \
+    --log-file="$scratch/valgrind.log" "$program"
 keys Tab
 for ((round = 0; round < rounds; round++)); do
     drive_round "$round" 5
 done
 echo "drove $operations operations ($error_boxes error boxes, $information_dialogs information dialogs)"
 
-xdotool windowactivate --sync "$main"
+xdotool windowactivate --sync "$main_window"
 keys alt+F4
 wait_for 60 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
 status=0

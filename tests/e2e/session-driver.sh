@@ -65,7 +65,7 @@ exchange_bad() {
         fail "error box $error_boxes named the wrong input"
     keys Return
     wait_for_no_window 'Didoderuvod'
-    wait_for_active 'Tüftelmond (V1.0)'
+    wait_for_active "$main_title"
     keys shift+Tab
     operations=$((operations + 1))
     error_boxes=$((error_boxes + 1))
@@ -76,7 +76,7 @@ open_information() {
     wait_for_window 'Informationen' >/dev/null
     if ((information_dialogs % 2 == 0)); then keys Escape; else keys Return; fi
     wait_for_no_window 'Informationen'
-    wait_for_active 'Tüftelmond (V1.0)'
+    wait_for_active "$main_title"
     operations=$((operations + 1))
     information_dialogs=$((information_dialogs + 1))
 }

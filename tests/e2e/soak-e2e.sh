@@ -11,12 +11,7 @@ source "$here/x-session.sh"
 source "$here/session-driver.sh"
 start_x_session
 
-"$program" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-main=$(wait_for_window 'Tüftelmond (V1.0)')
-xdotool windowactivate --sync "$main"
-sleep 0.3
+start_program "$program"
 keys Tab
 
 resident_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status"; }
@@ -29,14 +24,10 @@ for ((round = 0; round < rounds; round++)); do
         echo "resident after $operations operations: $baseline KiB"
     fi
 done
+[[ -n "$baseline" ]] || fail "$rounds rounds are fewer than the 50 operations the comparison needs"
 final=$(resident_kib)
 echo "resident after $operations operations ($error_boxes error boxes, $information_dialogs information dialogs): $final KiB"
 ((final * 100 <= baseline * 105)) || fail "resident memory grew from $baseline KiB to $final KiB"
 
-xdotool windowactivate --sync "$main"
-keys alt+F4
-wait_for 10 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
-status=0
-wait "$program_pid" || status=$?
-expect_equal "exit code" "$status" "0"
+close_main_window
 echo "soak: passed"

@@ -41,8 +41,11 @@ start_x_session() {
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
     started_pids+=($!)
     exec 3>&-
-    wait_for 10 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    # Xvfb writes the display's number once it takes connections.
+    wait_for 10 grep -q '^[0-9][0-9]*$' "$scratch/display" ||
+        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
     export DISPLAY=":$(cat "$scratch/display")"
+    wait_for 10 xprop -root _NET_SUPPORTED || fail "the X display $DISPLAY does not answer"
     openbox >"$scratch/openbox.log" 2>&1 &
     started_pids+=($!)
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
@@ -66,10 +69,12 @@ is_active() {
     [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "$1" ]]
 }
 
-# Waits for the window titled $1 to be shown and to have the keyboard, then prints its id.
+# Waits up to $2 seconds (10 if not given) for the window titled $1 to be shown and to have
+# the keyboard, then prints its id.
 wait_for_window() {
-    wait_for 10 has_window "$1" || fail "no window titled '$1' appeared"
-    wait_for 10 is_active "$1" || fail "the window titled '$1' did not get the keyboard"
+    local seconds=${2:-10}
+    wait_for "$seconds" has_window "$1" || fail "no window titled '$1' appeared"
+    wait_for "$seconds" is_active "$1" || fail "the window titled '$1' did not get the keyboard"
     window_named "$1"
 }
 
@@ -131,6 +136,35 @@ copy_focused_text() {
     clear_clipboard
     keys ctrl+a ctrl+c
     copied_text
+}
+
+main_title='Tüftelmond (V1.0)'
+program_pid=
+main_window=
+startup_seconds=10
+
+# Starts the command (the program, or a wrapper and the program) with no input and waits
+# until its main window has the keyboard; sets program_pid and main_window.
+start_program() {
+    "$@" </dev/null >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    started_pids+=("$program_pid")
+    main_window=$(wait_for_window "$main_title" "$startup_seconds")
+    xdotool windowactivate --sync "$main_window"
+}
+
+# Expects the program to end within $2 seconds (2 if not given) after $1, with exit code 0.
+expect_exit_zero() {
+    local how=$1 seconds=${2:-2} status=0
+    wait_for "$seconds" sh -c "! kill -0 $program_pid" || fail "the program still runs after $how"
+    wait "$program_pid" || status=$?
+    expect_equal "exit code after $how" "$status" "0"
+}
+
+close_main_window() {
+    xdotool windowactivate --sync "$main_window"
+    keys alt+F4
+    expect_exit_zero "Alt+F4" "${1:-10}"
 }
 
 expect_equal() {

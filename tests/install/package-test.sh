@@ -37,13 +37,6 @@ echo "ok: contents"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 start_x_session
-"$root/usr/bin/Didoderuvod" </dev/null >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-main=$(wait_for_window 'Tüftelmond (V1.0)')
-keys alt+F4
-wait_for 10 sh -c "! kill -0 $program_pid" || fail "the unpacked program did not end after Alt+F4"
-status=0
-wait "$program_pid" || status=$?
-expect_equal "exit code of the unpacked program" "$status" "0"
+start_program "$root/usr/bin/Didoderuvod"
+close_main_window
 echo "package: passed"
