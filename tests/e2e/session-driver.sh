@@ -81,13 +81,13 @@ open_information() {
     information_dialogs=$((information_dialogs + 1))
 }
 
-# One round: a valid and a bad exchange, and every fifth round the information dialog.
+# One round: a valid and a bad exchange, and in two rounds of five the information dialog.
 # Outputs are read back every $2 rounds.
 drive_round() {
     local round=$1 check_every=$2 check=no
     ((round % check_every == 0)) && check=check
     exchange_valid $((round % ${#valid_first[@]})) "$check"
     exchange_bad $((round % ${#bad_first[@]}))
-    ((round % 5 == 0)) && open_information
+    ((round % 5 < 2)) && open_information
     return 0
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A long session with the real program: ROUNDS rounds of one valid and one bad exchange
-# (30,000-character inputs among them), an information dialog every fifth round, then the
-# window is closed. Resident memory at the end must be within 5% of its value after the
+# (30,000-character inputs among them), an information dialog in two rounds of five, then
+# the window is closed. Resident memory at the end must be within 5% of its value after the
 # first 50 operations.
 set -euo pipefail
 program=$1
