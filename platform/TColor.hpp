@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <variant>
 
+class QWidget;
+
 namespace tueftelmond {
 
 // A colour as the window system names it (a palette role, so it follows the desktop's theme)
@@ -27,6 +29,9 @@ private:
 
     std::variant<QPalette::ColorRole, Fixed> value_;
 };
+
+// Fills the widget's background with the colour, as forms and panels are filled.
+void SetBackground(QWidget& widget, TColor color);
 
 inline constexpr TColor clBtnFace = TColor::System(QPalette::Button);
 inline constexpr TColor clWindowText = TColor::System(QPalette::WindowText);

@@ -25,12 +25,7 @@ void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); 
 
 void TForm::SetFont(const TFont& font) { font.ApplyTo(*this); }
 
-void TForm::SetColor(TColor color) {
-    QPalette ownPalette = palette();
-    ownPalette.setColor(QPalette::Window, color.Resolve(ownPalette));
-    setPalette(ownPalette);
-    setAutoFillBackground(true);
-}
+void TForm::SetColor(TColor color) { SetBackground(*this, color); }
 
 void TForm::SetTabOrder(std::initializer_list<QWidget*> chain) {
     QWidget* previous = nullptr;

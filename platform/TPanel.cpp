@@ -12,11 +12,6 @@ TPanel::TPanel(QWidget* parent) : TControl<QLabel>(parent) {
 
 void TPanel::SetCaption(const QString& caption) { setText(caption); }
 
-void TPanel::SetColor(TColor color) {
-    QPalette ownPalette = palette();
-    ownPalette.setColor(QPalette::Window, color.Resolve(ownPalette));
-    setPalette(ownPalette);
-    setAutoFillBackground(true);
-}
+void TPanel::SetColor(TColor color) { SetBackground(*this, color); }
 
 }  // namespace tueftelmond
