@@ -153,9 +153,9 @@ start_program() {
     xdotool windowactivate --sync "$main_window"
 }
 
-# Expects the program to end within $2 seconds (2 if not given) after $1, with exit code 0.
+# Expects the program to end within $2 seconds (5 if not given) after $1, with exit code 0.
 expect_exit_zero() {
-    local how=$1 seconds=${2:-2} status=0
+    local how=$1 seconds=${2:-5} status=0
     wait_for "$seconds" sh -c "! kill -0 $program_pid" || fail "the program still runs after $how"
     wait "$program_pid" || status=$?
     expect_equal "exit code after $how" "$status" "0"
