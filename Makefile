@@ -20,6 +20,7 @@ build-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 
 run: build
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "make run: no desktop to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)" >&2; exit 1; }
 	build/default/Didoderuvod
 
 test: build build-asan
