@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "platform/DialogKeys.hpp"
+
 namespace tueftelmond {
 namespace {
 
@@ -15,10 +17,10 @@ QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv, ExceptionReport report)
-    : QApplication(argc, argv), report_(std::move(report)), dialogKeys_(new DialogKeys(this)) {
+    : QApplication(argc, argv), report_(std::move(report)) {
     // The main form decides when the program ends, not the last window to close.
     setQuitOnLastWindowClosed(false);
-    installEventFilter(dialogKeys_);
+    installEventFilter(new DialogKeys(this));
     QAccessible::installFactory(AccessibleForm);
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DialogKeys.hpp"
 #include "platform/TForm.hpp"
 
 namespace tueftelmond {
@@ -51,9 +50,9 @@ public:
 
     void HandleException(std::exception_ptr escaped) const;
 
+private:
     ExceptionReport report_;
     QString title_;
-    DialogKeys* dialogKeys_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
