@@ -5,8 +5,8 @@
 int main(int, char** argv) {
     using namespace tueftelmond;
 
-    // Qt would read options of its own from the command line; the program takes none, so Qt
-    // is shown only the program's name.
+    // The toolkit would read options of its own from the command line; the program takes
+    // none, so the toolkit is shown only the program's name.
     int argumentCount = 1;
     TApplication Application(argumentCount, argv, ShowErrorBox);
     Application.SetTitle(ApplicationTitle(TApplication::ExecutablePath()));

@@ -1,37 +1,43 @@
 #include "app/ApplicationFrame.hpp"
 
-#include <QApplication>
+#include <span>
 
 #include "exchange/IntegerText.hpp"
 #include "platform/TApplication.hpp"
 #include "platform/TMessageForm.hpp"
+#include "platform/TextCase.hpp"
 
 namespace tueftelmond {
+
+extern const std::span<const unsigned char> kMainIcon32;
+extern const std::span<const unsigned char> kMainIcon64;
+
 namespace {
 
 constexpr char kFullStop = '.';
 constexpr char kUnknownError[] = "Ein unbekannter Fehler ist aufgetreten";
 
-QWidget* ErrorBoxOwner() {
-    if (QWidget* active = QApplication::activeModalWidget()) return active;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    const TApplication* application = TApplication::Instance();
-    return application != nullptr ? application->MainForm() : nullptr;
+// The bytes of the first UTF-8 character: a lead byte and the continuation bytes after it.
+std::size_t FirstCharacterLength(std::string_view text) {
+    std::size_t length = text.empty() ? 0 : 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return length;
 }
 
 }  // namespace
 
-QString ApplicationTitle(const QString& executablePath) {
-    const QString fileName = executablePath.section(QLatin1Char('/'), -1);
-    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
+std::string ApplicationTitle(std::string_view executablePath) {
+    const std::size_t folderEnd = executablePath.rfind('/');
+    std::string_view name =
+        folderEnd == std::string_view::npos ? executablePath : executablePath.substr(folderEnd + 1);
+    name = name.substr(0, name.find(kFullStop));
+    const std::size_t first = FirstCharacterLength(name);
+    return std::string(name.substr(0, first)) + LowerCase(name.substr(first));
 }
 
-QIcon ApplicationIcon() {
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    icon.addFile(QStringLiteral(":/MAINICON-64"));
-    return icon;
-}
+TIcon ApplicationIcon() { return TIcon("MAINICON", {kMainIcon32, kMainIcon64}); }
 
 std::string MessageOf(std::exception_ptr escaped) {
     try {
@@ -53,12 +59,9 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void ShowErrorBox(std::exception_ptr escaped) {
-    const std::string text = ErrorBoxText(MessageOf(escaped));
     const TApplication* application = TApplication::Instance();
-    const QString caption = application != nullptr ? application->Title() : QString();
-    TMessageForm box(TMsgDlgType::mtError, caption,
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                     ErrorBoxOwner());
+    TMessageForm box(TMsgDlgType::mtError, application != nullptr ? application->Title() : "",
+                     ErrorBoxText(MessageOf(escaped)));
     box.ShowModal();
 }
 

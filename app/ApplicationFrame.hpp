@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QIcon>
-#include <QString>
 #include <exception>
 #include <string>
+#include <string_view>
+
+#include "platform/TIcon.hpp"
 
 namespace tueftelmond {
 
 // The executable's file name cut at its first full stop, with every character after the
-// first in lower case: "/usr/bin/DIDODERUVOD.EXE" gives "Didoderuvod".
-QString ApplicationTitle(const QString& executablePath);
+// first in lower case: "/usr/bin/DIDODERUVOD.EXE" gives "Didoderuvod". UTF-8, folders
+// separated by "/".
+std::string ApplicationTitle(std::string_view executablePath);
 
 // MAINICON, the program's 32 by 32 icon, with a 64 by 64 rendering of the same design for
 // title bars on dense screens.
-QIcon ApplicationIcon();
+TIcon ApplicationIcon();
 
 // The message an escaped exception carries, or a general one for a type that carries none.
 std::string MessageOf(std::exception_ptr escaped);

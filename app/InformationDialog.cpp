@@ -1,32 +1,39 @@
 #include "app/InformationDialog.hpp"
 
-#include <QStringList>
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "app/InformationConfig.hpp"
 #include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
 
-QString InformationText() {
-    const QStringList lines = {
-        QStringLiteral("Tüftelmond (V1.0)"),
-        QStringLiteral("Ein kleines Rätselprogramm zur Quellcode-Analyse:"),
-        QStringLiteral("Was mache ich?"),
-        QString(),
-        QString::fromUtf8(kAuthorCredit),
-        QString(),
-        QStringLiteral("Freie Software unter der MIT-Lizenz: Sie dürfen das"),
-        QStringLiteral("Programm benutzen, kopieren, ändern und weitergeben,"),
-        QStringLiteral("solange der Lizenzhinweis erhalten bleibt; ohne Gewähr."),
-        QString(),
-        QStringLiteral("Kontakt: ") + QString::fromUtf8(kContactAddress),
+std::string InformationText() {
+    const std::string contact = std::string("Kontakt: ") + kContactAddress;
+    const std::array<std::string_view, 11> lines = {
+        "Tüftelmond (V1.0)",
+        "Ein kleines Rätselprogramm zur Quellcode-Analyse:",
+        "Was mache ich?",
+        "",
+        kAuthorCredit,
+        "",
+        "Freie Software unter der MIT-Lizenz: Sie dürfen das",
+        "Programm benutzen, kopieren, ändern und weitergeben,",
+        "solange der Lizenzhinweis erhalten bleibt; ohne Gewähr.",
+        "",
+        contact,
     };
-    return lines.join(QLatin1Char('\r'));
+    std::string text(lines.front());
+    for (const std::string_view line : std::span(lines).subspan(1)) {
+        text += '\r';
+        text += line;
+    }
+    return text;
 }
 
-void ShowInformationDialog(QWidget* owner) {
-    TMessageForm dialog(TMsgDlgType::mtInformation, QStringLiteral("Informationen"),
-                        InformationText(), owner);
+void ShowInformationDialog() {
+    TMessageForm dialog(TMsgDlgType::mtInformation, "Informationen", InformationText());
     dialog.ShowModal();
 }
 

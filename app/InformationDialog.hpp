@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QString>
-
-class QWidget;
+#include <string>
 
 namespace tueftelmond {
 
 // Eleven lines, separated by single carriage returns.
-QString InformationText();
+std::string InformationText();
 
 // The modal "Informationen" box; returns when it is closed.
-void ShowInformationDialog(QWidget* owner);
+void ShowInformationDialog();
 
 }  // namespace tueftelmond

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/TBitBtn.hpp"
 #include "platform/TEdit.hpp"
 #include "platform/TForm.hpp"
@@ -12,9 +14,9 @@ namespace tueftelmond {
 // The puzzle's window: two numbers in, two numbers out, and the question of what happened.
 class TForm1 : public TForm {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
-    // Created by the constructor, owned by the form as Qt children.
+    // Created by the constructor, owned by the form.
     TLabel* LblEingabe1;
     TLabel* LblEingabe2;
     TEdit* EdtEingabe1;
@@ -30,8 +32,8 @@ public:
     TBitBtn* BitBtnInformation;
 
     // Lets an EConvertError escape: the application reports it and the outputs stay as they were.
-    void BitBtnLosGehtsClick(QObject* Sender);
-    void BitBtnInformationClick(QObject* Sender);
+    void BitBtnLosGehtsClick(TObject* Sender);
+    void BitBtnInformationClick(TObject* Sender);
 
 private:
     struct NumberGroup {
@@ -41,7 +43,7 @@ private:
         TEdit* first;
         TEdit* second;
     };
-    NumberGroup CreateNumberGroup(const QString& role, int left, int fieldHeight);
+    NumberGroup CreateNumberGroup(const std::string& role, int left, int fieldHeight);
     void CreateHeading();
     void CreateInputGroup();
     void CreateButtons();

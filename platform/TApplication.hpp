@@ -1,38 +1,41 @@
 #pragma once
 
-#include <QApplication>
-#include <exception>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/EventHandler.hpp"
 #include "platform/TForm.hpp"
+#include "platform/TIcon.hpp"
+#include "platform/TObject.hpp"
 
 namespace tueftelmond {
 
-// The application object: title, icon, the forms it owns, the event loop, and the one place
-// where an exception escaping an event handler is caught and reported.
-class TApplication : public QApplication {
-public:
-    using ExceptionReport = std::function<void(std::exception_ptr)>;
+// The backend's application object and event loop.
+struct TApplicationNative;
 
-    TApplication(int& argc, char** argv, ExceptionReport report);
+// The application object: title, icon, the forms it owns, the event loop, and the report of
+// every exception that escapes an event handler. Without a usable display it says so on
+// standard error and ends the program with exit code 1.
+class TApplication : public TObject {
+public:
+    TApplication(int& argc, char** argv, TExceptionReport report);
     ~TApplication() override;
 
     static TApplication* Instance();
-    static QString ExecutablePath();
+    // UTF-8, with its folders separated by "/" on every platform.
+    static std::string ExecutablePath();
 
-    void SetTitle(const QString& title);
-    QString Title() const;
-    void SetIcon(const QIcon& icon);
+    void SetTitle(std::string title);
+    const std::string& Title() const;
+    void SetIcon(const TIcon& icon);
 
     // The first form created becomes the main form; closing it ends the event loop.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
         reference = form.get();
-        if (mainForm_ == nullptr) mainForm_ = form.get();
-        forms_.push_back(std::move(form));
+        Adopt(std::move(form));
     }
     TForm* MainForm() const;
 
@@ -40,19 +43,13 @@ public:
     void Run();
     void Terminate();
 
-    // Runs an event handler of the program's. Qt's own code cannot be unwound through (its
-    // frames have no cleanup), so what escapes the handler is caught right here, reported,
-    // and the event loop carries on.
-    static void CallHandler(const std::function<void()>& handler);
-
-    // The same for anything that escapes elsewhere in an event's handling.
-    bool notify(QObject* receiver, QEvent* event) override;
-
-    void HandleException(std::exception_ptr escaped) const;
-
 private:
-    ExceptionReport report_;
-    QString title_;
+    void Adopt(std::unique_ptr<TForm> form);
+
+    static TApplication* instance_;
+
+    std::unique_ptr<TApplicationNative> native_;
+    std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

@@ -1,30 +1,17 @@
 #include "platform/TBitBtn.hpp"
 
-#include <QIcon>
-
-#include "platform/GlyphIconEngine.hpp"
-#include "platform/TApplication.hpp"
+#include "platform/EventHandler.hpp"
 
 namespace tueftelmond {
 
-TBitBtn::TBitBtn(QWidget* parent) : TControl<QPushButton>(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoDefault(false);
-    setIconSize(QSize(kGlyphSize, kGlyphSize));
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick_) TApplication::CallHandler([this] { onClick_(this); });
-    });
-}
-
-void TBitBtn::SetCaption(const QString& caption) { setText(caption); }
-
-void TBitBtn::SetKind(TBitBtnKind kind) {
-    kind_ = kind;
-    setIcon(kind == TBitBtnKind::bkCustom ? QIcon() : QIcon(new GlyphIconEngine(kind)));
-}
+const std::string& TBitBtn::Caption() const { return caption_; }
 
 TBitBtnKind TBitBtn::Kind() const { return kind_; }
 
-void TBitBtn::SetOnClick(std::function<void(QObject*)> handler) { onClick_ = std::move(handler); }
+void TBitBtn::SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+void TBitBtn::Click() {
+    if (onClick_) RunEventHandler([this] { onClick_(this); });
+}
 
 }  // namespace tueftelmond

@@ -1,30 +1,35 @@
 #pragma once
 
-#include <QPushButton>
-#include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/TBitBtnKind.hpp"
 #include "platform/TControl.hpp"
 
 namespace tueftelmond {
 
-// A push button with an 18 by 18 glyph left of its caption. Which button is drawn as the
-// default is decided by its form, so the button never claims that role by itself.
-class TBitBtn : public TControl<QPushButton> {
+// A push button with an 18 by 18 glyph left of its caption. An "&" in the caption marks the
+// next letter as the button's accelerator. Which button is drawn as the default is decided by
+// its form, so the button never claims that role by itself.
+class TBitBtn : public TControl {
 public:
     static constexpr int kGlyphSize = 18;
 
-    explicit TBitBtn(QWidget* parent);
+    explicit TBitBtn(TControl& parent);
 
-    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const;
     void SetKind(TBitBtnKind kind);
     TBitBtnKind Kind() const;
     // Called with the button as sender on every press: click, Space, Enter or accelerator.
-    void SetOnClick(std::function<void(QObject* Sender)> handler);
+    void SetOnClick(TNotifyEvent handler);
+    // Presses the button: runs its handler, reporting whatever escapes it.
+    void Click();
 
 private:
+    std::string caption_;
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
-    std::function<void(QObject*)> onClick_;
+    TNotifyEvent onClick_;
 };
 
 }  // namespace tueftelmond

@@ -1,40 +1,42 @@
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-#include <variant>
-
-class QWidget;
+#include <cstdint>
 
 namespace tueftelmond {
 
-// A colour as the window system names it (a palette role, so it follows the desktop's theme)
-// or as a fixed RGB value.
+// The colours the window system names; they follow the desktop's theme.
+enum class TSystemColor { BtnFace, WindowText };
+
+// A colour as the window system names it, or as a fixed RGB value.
 class TColor {
 public:
-    static constexpr TColor System(QPalette::ColorRole role) { return TColor(role); }
-    static constexpr TColor Rgb(int red, int green, int blue) {
-        return TColor(Fixed{red, green, blue});
+    struct Rgb {
+        std::uint8_t red;
+        std::uint8_t green;
+        std::uint8_t blue;
+        friend constexpr bool operator==(Rgb, Rgb) = default;
+    };
+
+    static constexpr TColor System(TSystemColor color) { return TColor(true, color, {}); }
+    static constexpr TColor Fixed(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        return TColor(false, TSystemColor::BtnFace, Rgb{red, green, blue});
     }
 
-    QColor Resolve(const QPalette& palette) const;
+    constexpr bool IsSystem() const { return isSystem_; }
+    constexpr TSystemColor SystemColor() const { return system_; }
+    constexpr Rgb FixedRgb() const { return rgb_; }
 
 private:
-    struct Fixed {
-        int red;
-        int green;
-        int blue;
-    };
-    constexpr explicit TColor(std::variant<QPalette::ColorRole, Fixed> value) : value_(value) {}
+    constexpr TColor(bool isSystem, TSystemColor system, Rgb rgb)
+        : isSystem_(isSystem), system_(system), rgb_(rgb) {}
 
-    std::variant<QPalette::ColorRole, Fixed> value_;
+    bool isSystem_;
+    TSystemColor system_;
+    Rgb rgb_;
 };
 
-// Fills the widget's background with the colour, as forms and panels are filled.
-void SetBackground(QWidget& widget, TColor color);
-
-inline constexpr TColor clBtnFace = TColor::System(QPalette::Button);
-inline constexpr TColor clWindowText = TColor::System(QPalette::WindowText);
-inline constexpr TColor clNavy = TColor::Rgb(0, 0, 128);
+inline constexpr TColor clBtnFace = TColor::System(TSystemColor::BtnFace);
+inline constexpr TColor clWindowText = TColor::System(TSystemColor::WindowText);
+inline constexpr TColor clNavy = TColor::Fixed(0, 0, 128);
 
 }  // namespace tueftelmond

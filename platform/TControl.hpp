@@ -1,34 +1,66 @@
 #pragma once
 
-#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/TFont.hpp"
+#include "platform/TObject.hpp"
 
 namespace tueftelmond {
 
-// What every control of a form offers on top of its Qt widget: a place in its parent given in
-// device-independent pixels, and a font. The parent owns the control.
-template <class QtWidget>
-class TControl : public QtWidget {
-public:
-    explicit TControl(QWidget* parent) : QtWidget(parent) {}
+// The window system's own object behind a control: a QWidget* with Qt, an HWND with Win32.
+using TNativeHandle = void*;
 
-    void SetBounds(int left, int top, int width, int height) {
-        this->setGeometry(left, top, width, height);
+// What the backend keeps of one control; each backend defines it.
+struct TNative;
+
+// A control of a form, or the form itself. A control owns the controls created in it and
+// frees them with itself; its place is given in pixels at 96 dpi, relative to its parent.
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    TControl* Parent() const;
+    // The controls created in this one, in the order they were created.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const;
+
+    // The component's name, by which tests and accessibility tools find the control.
+    void SetName(std::string_view name);
+    const std::string& Name() const;
+    void SetBounds(int left, int top, int width, int height);
+    void SetFont(const TFont& font);
+
+    // For the backend and for tests; the program itself never reaches past the layer.
+    TNativeHandle Handle() const;
+
+    template <class Control>
+    Control& Adopt(std::unique_ptr<Control> control) {
+        Control& adopted = *control;
+        controls_.push_back(std::move(control));
+        return adopted;
     }
-    void SetFont(const TFont& font) { font.ApplyTo(*this); }
-    // The component's name, by which tests and accessibility tools can find it.
-    void SetName(const QString& name) { this->setObjectName(name); }
+
+protected:
+    TControl(TControl* parent, std::unique_ptr<TNative> native);
+    TNative& Native() const;
+
+private:
+    std::unique_ptr<TNative> native_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TControl* parent_;
+    std::string name_;
 };
 
-// Creates a named control in its place; the parent owns it.
+// Creates a named control in its place inside the parent, which owns it.
 template <class Control>
-Control* CreateControl(QWidget* parent, const QString& name, int left, int top, int width,
+Control* CreateControl(TControl& parent, std::string_view name, int left, int top, int width,
                        int height) {
-    auto* control = new Control(parent);
-    control->SetName(name);
-    control->SetBounds(left, top, width, height);
-    return control;
+    Control& control = parent.Adopt(std::make_unique<Control>(parent));
+    control.SetName(name);
+    control.SetBounds(left, top, width, height);
+    return &control;
 }
 
 }  // namespace tueftelmond

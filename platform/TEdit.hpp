@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLineEdit>
 #include <string>
 #include <string_view>
 
@@ -8,30 +7,17 @@
 
 namespace tueftelmond {
 
-// A one-line text field. Its text crosses to the program's logic as UTF-8 bytes. A read-only
-// field refuses typing but its text can still be selected and copied.
-class TEdit : public TControl<QLineEdit> {
+// A one-line text field; its text crosses to the program as UTF-8. A read-only field refuses
+// typing, but its text can still be selected and copied. Text set by the program is shown
+// from its start.
+class TEdit : public TControl {
 public:
-    // How many typed, pasted or deleted characters the undo history may hold before it is
-    // dropped. QLineEdit keeps one entry per character, without limit.
-    static constexpr qsizetype kUndoBudget = 65536;
-
-    explicit TEdit(QWidget* parent);
+    explicit TEdit(TControl& parent);
 
     std::string Text() const;
     void SetText(std::string_view text);
     void SetReadOnly(bool readOnly);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void CountChange(const QString& changed);
-    void KeepUndoWithinBudget();
-
-    QString countedText_;
-    qsizetype undoEntries_ = 0;
+    bool ReadOnly() const;
 };
 
 }  // namespace tueftelmond

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "platform/TColor.hpp"
-
-class QWidget;
 
 namespace tueftelmond {
 
 enum class TFontStyle { Regular, Bold };
 
-// A font by family name and character height in device-independent pixels, with its text
-// colour. Applied to a widget it is inherited by the widget's children, as fonts are in Qt.
+// A font by family name and character height in pixels at 96 dpi, with its text colour. Set on
+// a control, it is inherited by the control's children that have no font of their own.
 struct TFont {
-    QString name;
+    std::string name;
     int height;
     TFontStyle style = TFontStyle::Regular;
     TColor color = clWindowText;
-
-    void ApplyTo(QWidget& widget) const;
 };
 
 }  // namespace tueftelmond

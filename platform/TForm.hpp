@@ -1,44 +1,48 @@
 #pragma once
 
-#include <QWidget>
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "platform/TColor.hpp"
-#include "platform/TFont.hpp"
+#include "platform/TControl.hpp"
 
 namespace tueftelmond {
 
 class TBitBtn;
 
-// A top-level window of fixed size, centred on the screen when first shown, with dialog-style
-// keyboard handling (see DialogKeys). Its controls are its children; it owns them.
-class TForm : public QWidget {
+// A top-level window of fixed size with a single border, centred on the screen when first
+// shown, with dialog-style keys: Tab and Shift+Tab follow the tab order; Enter presses the
+// focused button or the default button; the arrow keys step among the controls of one parent
+// on controls that have no use for them; an accelerator letter presses its button, alone only
+// outside edit fields. Its controls are its children; it owns them.
+class TForm : public TControl {
 public:
-    explicit TForm(QWidget* parent = nullptr);
+    TForm();
     ~TForm() override;
 
-    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const;
     void SetClientSize(int width, int height);
-    void SetFont(const TFont& font);
     void SetColor(TColor color);
     // The whole focus chain, in order; it wraps from the last to the first.
-    void SetTabOrder(std::initializer_list<QWidget*> chain);
+    void SetTabOrder(std::initializer_list<TControl*> chain);
 
     // The button that Enter presses when no button has the focus: the first of kind bkOK.
     TBitBtn* DefaultButton() const;
-    QWidget* FirstTabStop() const;
 
-protected:
-    void setVisible(bool visible) override;
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Show();
+    void Close();
+    bool Visible() const;
+    // Called once the form has been closed; the application ends its loop when its main form
+    // closes.
+    void SetOnClosed(std::function<void()> handler);
+    void NotifyClosed() const;
 
 private:
-    void ShowDefaultButtonFrame();
-
-    QMetaObject::Connection focusWatch_;
-    bool shownBefore_ = false;
-    bool awaitingFrame_ = false;
+    std::string caption_;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace tueftelmond

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
+#include <string>
+#include <string_view>
 
 #include "platform/TControl.hpp"
 
@@ -8,14 +9,15 @@ namespace tueftelmond {
 
 // A captioned frame around controls. It is a tab stop of its own, before its children, but
 // never draws a focus mark: nothing looks focused while it has the focus.
-class TGroupBox : public TControl<QGroupBox> {
+class TGroupBox : public TControl {
 public:
-    explicit TGroupBox(QWidget* parent);
+    explicit TGroupBox(TControl& parent);
 
-    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+private:
+    std::string caption_;
 };
 
 }  // namespace tueftelmond

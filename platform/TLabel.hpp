@@ -1,20 +1,25 @@
 #pragma once
 
-#include <QLabel>
+#include <string>
+#include <string_view>
 
 #include "platform/TControl.hpp"
 
 namespace tueftelmond {
 
 // Static text; never takes the focus.
-class TLabel : public TControl<QLabel> {
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(TControl& parent);
 
-    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const;
     // The control this label names. Screen readers speak the control by the label, after the
     // caption of the group the control sits in: "Eingabe, Erste Zahl".
-    void SetFocusControl(QWidget* control);
+    void SetFocusControl(TControl& control);
+
+private:
+    std::string caption_;
 };
 
 }  // namespace tueftelmond

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include <memory>
+#include <string>
 
-class QTextEdit;
+#include "platform/TControl.hpp"
+#include "platform/TObject.hpp"
 
 namespace tueftelmond {
 
@@ -12,23 +14,27 @@ enum class TMsgDlgType { mtError, mtInformation };
 // button that is both default (Enter) and cancel (Escape). Lines break at carriage returns
 // and line feeds; a line wider than half the screen wraps at word boundaries, or anywhere in
 // a word too long for a line, and a message too tall for the screen scrolls, so the OK
-// button always stays in reach. Ctrl+C copies the message.
-class TMessageForm : public QDialog {
+// button always stays in reach. Ctrl+C copies the message. The box is owned by the window
+// that is active when it opens, and that window gets the keyboard back when it closes.
+class TMessageForm : public TObject {
 public:
-    TMessageForm(TMsgDlgType type, const QString& caption, const QString& message, QWidget* owner);
+    TMessageForm(TMsgDlgType type, std::string caption, std::string message);
+    ~TMessageForm() override;
 
     TMsgDlgType Type() const;
-    QString Message() const;
+    const std::string& Caption() const;
+    // The message as shown: every line break a line feed.
+    const std::string& Message() const;
     // Centred on the screen; returns when the box is closed.
-    int ShowModal();
+    void ShowModal();
+
+    TNativeHandle Handle() const;
 
 private:
-    void FitMessageView();
-    void CopyToClipboard() const;
-
     TMsgDlgType type_;
-    QString message_;
-    QTextEdit* messageView_;
+    std::string caption_;
+    std::string message_;
+    std::unique_ptr<TNative> native_;
 };
 
 }  // namespace tueftelmond

@@ -1,19 +1,25 @@
 #pragma once
 
-#include <QLabel>
+#include <string>
+#include <string_view>
 
+#include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
 
 namespace tueftelmond {
 
 // A raised 1-pixel bevel with its caption centred both ways. It is no tab stop, but the arrow
 // keys can still move the focus onto it.
-class TPanel : public TControl<QLabel> {
+class TPanel : public TControl {
 public:
-    explicit TPanel(QWidget* parent);
+    explicit TPanel(TControl& parent);
 
-    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const;
     void SetColor(TColor color);
+
+private:
+    std::string caption_;
 };
 
 }  // namespace tueftelmond

@@ -27,8 +27,7 @@ TEST(ApplicationTitle, CutsAtTheFirstFullStopAndLowersAllButTheFirst) {
         {"", ""},
     };
     for (const Title& row : rows) {
-        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(row.path)).toStdString(), row.title)
-            << row.path;
+        EXPECT_EQ(ApplicationTitle(row.path), row.title) << row.path;
     }
 }
 

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -9,6 +13,8 @@
 
 #include "app/ApplicationFrame.hpp"
 #include "app/uDidoderuvod.hpp"
+#include "platform/qt/QtStyling.hpp"
+#include "platform/qt/TNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
 
@@ -20,24 +26,29 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<TForm1> form_;
 
+    QWidget* Window() const { return &WidgetOf<QWidget>(*form_); }
     QWidget* Control(const QString& name) const {
-        if (name == QLatin1String("Form1")) return form_.get();
-        return form_->findChild<QWidget*>(name);
+        if (name == QLatin1String("Form1")) return Window();
+        return Window()->findChild<QWidget*>(name);
+    }
+    template <class Widget>
+    Widget* Control(const QString& name) const {
+        return qobject_cast<Widget*>(Control(name));
     }
     QString FocusName() const {
         const QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
     }
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(Window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
     }
     void Type(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(form_->windowHandle(), c.toLatin1());
+        for (const QChar c : text) QTest::keyClick(Window()->windowHandle(), c.toLatin1());
     }
     void FocusOn(const QString& name) {
         // The heading is no tab stop; the arrow keys are the user's way onto it.
         if (name == QLatin1String("PnlUeberschrift")) {
-            form_->GrpBoxEingabe->setFocus(Qt::OtherFocusReason);
+            Control("GrpBoxEingabe")->setFocus(Qt::OtherFocusReason);
             Press(Qt::Key_Up);
         } else {
             Control(name)->setFocus(Qt::OtherFocusReason);
@@ -45,16 +56,21 @@ private:
         QCOMPARE(FocusName(), name);
     }
     void SetInputs(const QString& first, const QString& second) {
-        form_->EdtEingabe1->setText(first);
-        form_->EdtEingabe2->setText(second);
+        form_->EdtEingabe1->SetText(first.toStdString());
+        form_->EdtEingabe2->SetText(second.toStdString());
     }
-    QStringList Outputs() const { return {form_->EdtAusgabe1->text(), form_->EdtAusgabe2->text()}; }
+    static QImage MainIcon() {
+        const TIcon::Image image = ApplicationIcon().Images().front();
+        return QImage::fromData(image.data(), static_cast<int>(image.size()));
+    }
+    static QString TextOf(const TEdit* edit) { return QString::fromStdString(edit->Text()); }
+    QStringList Outputs() const { return {TextOf(form_->EdtAusgabe1), TextOf(form_->EdtAusgabe2)}; }
 
 private slots:
     void init() {
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
     }
     void cleanup() { form_.reset(); }
 
@@ -117,39 +133,37 @@ private slots:
     }
 
     void window() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Tüftelmond (V1.0)"));
-        QCOMPARE(form_->size(), QSize(464, 204));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QCOMPARE(form_->font().pixelSize(), 11);
-        QCOMPARE(form_->palette().color(QPalette::Window),
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Tüftelmond (V1.0)"));
+        QCOMPARE(Window()->size(), QSize(464, 204));
+        QCOMPARE(Window()->minimumSize(), Window()->maximumSize());
+        QCOMPARE(Window()->font().pixelSize(), 11);
+        QCOMPARE(Window()->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
-        QCOMPARE(form_->PnlUeberschrift->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QCOMPARE(form_->PnlUeberschrift->frameStyle(), QFrame::Panel | QFrame::Raised);
-        QCOMPARE(form_->PnlUeberschrift->lineWidth(), 1);
-        QCOMPARE(form_->PnlUeberschrift->alignment(), Qt::AlignCenter);
-        QVERIFY(!form_->EdtEingabe1->isReadOnly());
-        QVERIFY(!form_->EdtEingabe2->isReadOnly());
-        QVERIFY(form_->EdtAusgabe1->isReadOnly());
-        QVERIFY(form_->EdtAusgabe2->isReadOnly());
-        for (const TEdit* edit : form_->findChildren<TEdit*>()) QVERIFY(edit->text().isEmpty());
+        const auto* heading = Control<QLabel>("PnlUeberschrift");
+        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(heading->frameStyle(), QFrame::Panel | QFrame::Raised);
+        QCOMPARE(heading->lineWidth(), 1);
+        QCOMPARE(heading->alignment(), Qt::AlignCenter);
+        QVERIFY(!form_->EdtEingabe1->ReadOnly());
+        QVERIFY(!form_->EdtEingabe2->ReadOnly());
+        QVERIFY(form_->EdtAusgabe1->ReadOnly());
+        QVERIFY(form_->EdtAusgabe2->ReadOnly());
+        for (const QLineEdit* edit : Window()->findChildren<QLineEdit*>()) {
+            QVERIFY(edit->text().isEmpty());
+        }
     }
 
     void windowIsCentred() {
-        const QRect screen = form_->screen()->availableGeometry();
-        const QRect frame = form_->frameGeometry();
+        const QRect screen = Window()->screen()->availableGeometry();
+        const QRect frame = Window()->frameGeometry();
         QVERIFY(screen.contains(frame));
         QVERIFY(qAbs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
         QVERIFY(qAbs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
     }
 
-    void arialIsMetricCompatible() {
-        // Liberation Sans has Arial's metrics, so the layout's pixel sizes fit the captions.
-        QCOMPARE(QFontInfo(form_->PnlUeberschrift->font()).family(),
-                 QStringLiteral("Liberation Sans"));
-    }
-
     void glyphs() {
-        for (const TBitBtn* button : {form_->BitBtnLosGehts, form_->BitBtnInformation}) {
+        for (const QPushButton* button :
+             {Control<QPushButton>("BitBtnLosGehts"), Control<QPushButton>("BitBtnInformation")}) {
             QCOMPARE(button->iconSize(), QSize(18, 18));
             const QImage normal = button->icon().pixmap(QSize(18, 18), 1.0).toImage();
             const QImage greyed =
@@ -172,31 +186,33 @@ private slots:
             QVERIFY2(grey > 10, qPrintable(button->objectName()));
         }
         // Green check mark and teal question mark differ in their blue.
-        const QImage ok = form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), 1.0).toImage();
-        const QImage help = form_->BitBtnInformation->icon().pixmap(QSize(18, 18), 1.0).toImage();
+        const QImage ok =
+            Control<QPushButton>("BitBtnLosGehts")->icon().pixmap(QSize(18, 18), 1.0).toImage();
+        const QImage help =
+            Control<QPushButton>("BitBtnInformation")->icon().pixmap(QSize(18, 18), 1.0).toImage();
         QVERIFY(ok != help);
     }
 
     // Run with QT_SCALE_FACTOR=2 too: the glyphs and the window icon must then be drawn for
     // the dense screen, not blown up from their 1x pixels.
     void sharpOnDenseScreens() {
-        const qreal ratio = form_->devicePixelRatioF();
+        const qreal ratio = Window()->devicePixelRatioF();
         if (ratio < 2) QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
         const QSize device(qRound(18 * ratio), qRound(18 * ratio));
-        const QImage dense = form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), ratio).toImage();
+        const QIcon glyph = Control<QPushButton>("BitBtnLosGehts")->icon();
+        const QImage dense = glyph.pixmap(QSize(18, 18), ratio).toImage();
         QCOMPARE(dense.size(), device);
-        const QImage blownUp =
-            form_->BitBtnLosGehts->icon().pixmap(QSize(18, 18), 1.0).toImage().scaled(device);
+        const QImage blownUp = glyph.pixmap(QSize(18, 18), 1.0).toImage().scaled(device);
         QVERIFY(dense != blownUp);
 
-        const QPixmap windowIcon = ApplicationIcon().pixmap(QSize(32, 32), ratio);
+        const QPixmap windowIcon = ToQIcon(ApplicationIcon()).pixmap(QSize(32, 32), ratio);
         QCOMPARE(windowIcon.size(), QSize(64, 64));
-        QVERIFY(windowIcon.toImage() != QImage(":/MAINICON").scaled(64, 64));
-        QCOMPARE(form_->size(), QSize(464, 204));
+        QVERIFY(windowIcon.toImage() != MainIcon().scaled(64, 64));
+        QCOMPARE(Window()->size(), QSize(464, 204));
     }
 
     void icon() {
-        const QImage icon(QStringLiteral(":/MAINICON"));
+        const QImage icon = MainIcon();
         QCOMPARE(icon.size(), QSize(32, 32));
         QSet<QRgb> colours;
         for (int y = 0; y < icon.height(); ++y) {
@@ -210,9 +226,9 @@ private slots:
         FocusOn("BitBtnInformation");
         Press(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("GrpBoxAusgabe"));
-        const QImage focused = form_->GrpBoxAusgabe->grab().toImage();
+        const QImage focused = Control("GrpBoxAusgabe")->grab().toImage();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        const QImage unfocused = form_->GrpBoxAusgabe->grab().toImage();
+        const QImage unfocused = Control("GrpBoxAusgabe")->grab().toImage();
         QCOMPARE(focused, unfocused);
     }
 
@@ -299,7 +315,7 @@ private slots:
         Type("123");
         Press(Qt::Key_Left);
         Press(Qt::Key_Left);
-        QCOMPARE(form_->EdtEingabe1->cursorPosition(), 1);
+        QCOMPARE(Control<QLineEdit>("EdtEingabe1")->cursorPosition(), 1);
     }
 
     void enter_data() {
@@ -373,8 +389,8 @@ private slots:
         QFETCH(bool, startIsDefault);
         QFETCH(bool, informationIsDefault);
         FocusOn(focus);
-        QCOMPARE(form_->BitBtnLosGehts->isDefault(), startIsDefault);
-        QCOMPARE(form_->BitBtnInformation->isDefault(), informationIsDefault);
+        QCOMPARE(Control<QPushButton>("BitBtnLosGehts")->isDefault(), startIsDefault);
+        QCOMPARE(Control<QPushButton>("BitBtnInformation")->isDefault(), informationIsDefault);
     }
 
     void accelerator_data() {
@@ -416,7 +432,7 @@ private slots:
         watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(watcher.Boxes().size(), opens ? 1 : 0);
         if (opens) QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Informationen"));
-        QCOMPARE(form_->EdtEingabe1->text(), firstInput);
+        QCOMPARE(TextOf(form_->EdtEingabe1), firstInput);
         QCOMPARE(Outputs(), QStringList({"", ""}));
     }
 
@@ -433,9 +449,9 @@ private slots:
         ModalBoxWatcher watcher;
         watcher.Run([&] { Press(Qt::Key_Escape); });
         QVERIFY(watcher.Boxes().isEmpty());
-        QVERIFY(form_->isVisible());
+        QVERIFY(form_->Visible());
         QCOMPARE(FocusName(), focus);
-        QCOMPARE(form_->EdtEingabe1->text(), QStringLiteral("1"));
+        QCOMPARE(TextOf(form_->EdtEingabe1), QStringLiteral("1"));
         QCOMPARE(Outputs(), QStringList({"", ""}));
     }
 
@@ -457,11 +473,14 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QStringList, outputs);
         SetInputs(first, second);
-        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QTest::mouseClick(Control("BitBtnLosGehts"), Qt::LeftButton);
         QCOMPARE(Outputs(), outputs);
-        QCOMPARE(form_->EdtEingabe1->text(), first);
-        QCOMPARE(form_->EdtEingabe2->text(), second);
-        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QCOMPARE(TextOf(form_->EdtEingabe1), first);
+        QCOMPARE(TextOf(form_->EdtEingabe2), second);
+        // The second press must write the outputs again, not merely leave them.
+        form_->EdtAusgabe1->SetText("alt");
+        form_->EdtAusgabe2->SetText("alt");
+        QTest::mouseClick(Control("BitBtnLosGehts"), Qt::LeftButton);
         QCOMPARE(Outputs(), outputs);
     }
 
@@ -493,12 +512,12 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         SetInputs("9", "8");
-        QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton);
+        QTest::mouseClick(Control("BitBtnLosGehts"), Qt::LeftButton);
         QCOMPARE(Outputs(), QStringList({"8", "9"}));
 
         SetInputs(first, second);
         ModalBoxWatcher watcher;
-        watcher.Run([&] { QTest::mouseClick(form_->BitBtnLosGehts, Qt::LeftButton); });
+        watcher.Run([&] { QTest::mouseClick(Control("BitBtnLosGehts"), Qt::LeftButton); });
         QCOMPARE(watcher.Boxes().size(), 1);
         const ModalBoxWatcher::Box& box = watcher.Boxes().front();
         QCOMPARE(box.message, message);
@@ -507,10 +526,10 @@ private slots:
         QVERIFY(box.modal);
         QVERIFY(box.active);
         QCOMPARE(Outputs(), QStringList({"8", "9"}));
-        QCOMPARE(form_->EdtEingabe1->text(), first);
-        QCOMPARE(form_->EdtEingabe2->text(), second);
+        QCOMPARE(TextOf(form_->EdtEingabe1), first);
+        QCOMPARE(TextOf(form_->EdtEingabe2), second);
         // Pressed with the mouse, the start button took the focus and has it back.
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
         QCOMPARE(FocusName(), QStringLiteral("BitBtnLosGehts"));
     }
 
@@ -523,7 +542,7 @@ private slots:
     void errorBoxClosesAndGivesTheFocusBack() {
         QFETCH(int, closeWith);
         FocusOn("EdtEingabe2");
-        ModalBoxWatcher watcher([closeWith](TMessageForm& box) {
+        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
             if (closeWith == 0) {
                 ModalBoxWatcher::ClickOk(box);
             } else {
@@ -533,10 +552,10 @@ private slots:
         watcher.Run([&] { Press(Qt::Key_Return); });
         QCOMPARE(watcher.Boxes().size(), 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
         QCOMPARE(FocusName(), QStringLiteral("EdtEingabe2"));
         Type("3");
-        QCOMPARE(form_->EdtEingabe2->text(), QStringLiteral("3"));
+        QCOMPARE(TextOf(form_->EdtEingabe2), QStringLiteral("3"));
     }
 
     void errorBoxFitsTheScreenForAHugeInput() {
@@ -561,7 +580,7 @@ private slots:
         FocusOn("EdtAusgabe1");
         Type("77");
         Press(Qt::Key_Backspace);
-        QCOMPARE(form_->EdtAusgabe1->text(), QStringLiteral("5"));
+        QCOMPARE(TextOf(form_->EdtAusgabe1), QStringLiteral("5"));
         Press(Qt::Key_A, Qt::ControlModifier);
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
@@ -578,7 +597,7 @@ private slots:
         QFETCH(int, closeWith);
         SetInputs("1", "2");
         FocusOn("BitBtnInformation");
-        ModalBoxWatcher watcher([closeWith](TMessageForm& box) {
+        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
             if (closeWith == 0) {
                 ModalBoxWatcher::ClickOk(box);
             } else if (closeWith == -1) {
@@ -588,8 +607,8 @@ private slots:
             }
         });
         watcher.Run([&] {
-            QTest::mouseClick(form_->BitBtnInformation, Qt::LeftButton);
-            QTest::mouseClick(form_->BitBtnInformation, Qt::LeftButton);
+            QTest::mouseClick(Control("BitBtnInformation"), Qt::LeftButton);
+            QTest::mouseClick(Control("BitBtnInformation"), Qt::LeftButton);
         });
         QCOMPARE(watcher.Boxes().size(), 2);
         for (const ModalBoxWatcher::Box& box : watcher.Boxes()) {
@@ -609,7 +628,7 @@ private slots:
         }
         QCOMPARE(watcher.Boxes()[0].message, watcher.Boxes()[1].message);
         QCOMPARE(Outputs(), QStringList({"", ""}));
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
         QCOMPARE(FocusName(), QStringLiteral("BitBtnInformation"));
     }
 };

@@ -12,6 +12,8 @@
 #include "platform/TEdit.hpp"
 #include "platform/TForm.hpp"
 #include "platform/TMessageForm.hpp"
+#include "platform/qt/QtEdit.hpp"
+#include "platform/qt/TNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
 
@@ -27,12 +29,10 @@ public:
 
     ThrowingForm() {
         SetClientSize(200, 100);
-        edit = new TEdit(this);
-        edit->SetBounds(10, 10, 100, 23);
-        button = new TBitBtn(this);
-        button->SetBounds(10, 50, 100, 29);
+        edit = CreateControl<TEdit>(*this, "edit", 10, 10, 100, 23);
+        button = CreateControl<TBitBtn>(*this, "button", 10, 50, 100, 29);
         button->SetKind(TBitBtnKind::bkOK);
-        button->SetOnClick([this](QObject*) {
+        button->SetOnClick([this](TObject*) {
             ++clicks;
             onClick();
         });
@@ -77,22 +77,24 @@ private slots:
                     throw std::runtime_error("");
             }
         };
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.edit->setFocus();
+        form.Show();
+        QWidget& window = WidgetOf<QWidget>(form);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WidgetOf<QWidget>(*form.edit).setFocus();
 
         ModalBoxWatcher watcher;
         watcher.Run([&] {
-            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-            QTest::mouseClick(form.button, Qt::LeftButton);
+            QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+            QTest::mouseClick(&WidgetOf<QWidget>(*form.button), Qt::LeftButton);
         });
         // Each press gets its own box, and the loop goes on after each.
         QCOMPARE(form.clicks, 2);
         QCOMPARE(watcher.Boxes().size(), 2);
         QCOMPARE(watcher.Boxes()[0].message, message);
-        QCOMPARE(watcher.Boxes()[0].caption, TApplication::Instance()->Title());
+        QCOMPARE(watcher.Boxes()[0].caption,
+                 QString::fromStdString(TApplication::Instance()->Title()));
         QCOMPARE(watcher.Boxes()[0].type, TMsgDlgType::mtError);
-        QVERIFY(form.isVisible());
+        QVERIFY(form.Visible());
     }
 
     void exceptionsFromTheEventLoopItselfAreReported() {
@@ -107,8 +109,8 @@ private slots:
     }
 
     void messageLinesBreakAtCarriageReturns() {
-        TMessageForm box(TMsgDlgType::mtInformation, "t", "eins\rzwei\r\ndrei\nvier", nullptr);
-        QCOMPARE(box.Message(), QStringLiteral("eins\nzwei\ndrei\nvier"));
+        const TMessageForm box(TMsgDlgType::mtInformation, "t", "eins\rzwei\r\ndrei\nvier");
+        QCOMPARE(box.Message(), std::string("eins\nzwei\ndrei\nvier"));
     }
 
     void longMessagesWrapAndStayOnScreen_data() {
@@ -121,7 +123,7 @@ private slots:
         QFETCH(QString, message);
         ModalBoxWatcher watcher;
         watcher.Run([&] {
-            TMessageForm box(TMsgDlgType::mtError, "t", message, nullptr);
+            TMessageForm box(TMsgDlgType::mtError, "t", message.toStdString());
             box.ShowModal();
         });
         QCOMPARE(watcher.Boxes().size(), 1);
@@ -132,9 +134,8 @@ private slots:
     }
 
     void shortMessagesAreNotWrapped() {
-        TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.",
-                         nullptr);
-        auto* view = box.findChild<QTextEdit*>();
+        const TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.");
+        auto* view = static_cast<QWidget*>(box.Handle())->findChild<QTextEdit*>();
         QVERIFY(view != nullptr);
         QCOMPARE(view->document()->blockCount(), 1);
         QCOMPARE(view->document()->firstBlock().layout()->lineCount(), 1);
@@ -142,12 +143,12 @@ private slots:
 
     void ctrlCCopiesTheMessage() {
         QGuiApplication::clipboard()->clear();
-        ModalBoxWatcher watcher([](TMessageForm& box) {
+        ModalBoxWatcher watcher([](QtMessageBox& box) {
             QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
             ModalBoxWatcher::PressKey(box, Qt::Key_Escape);
         });
         watcher.Run([] {
-            TMessageForm box(TMsgDlgType::mtError, "t", "erste\rzweite", nullptr);
+            TMessageForm box(TMsgDlgType::mtError, "t", "erste\rzweite");
             box.ShowModal();
         });
         QCOMPARE(watcher.Boxes().size(), 1);
@@ -155,7 +156,7 @@ private slots:
     }
 
     void editKeepsUndoForTyping() {
-        TEdit edit(nullptr);
+        QtEdit edit(nullptr);
         edit.show();
         QVERIFY(QTest::qWaitForWindowActive(&edit));
         QTest::keyClicks(&edit, "12");
@@ -168,7 +169,7 @@ private slots:
     // QLineEdit records every pasted and deleted character for undo; without a bound a long
     // session of pasting long texts grows the program without end.
     void editDropsAnUndoHistoryOverItsBudget() {
-        TEdit edit(nullptr);
+        QtEdit edit(nullptr);
         edit.show();
         QVERIFY(QTest::qWaitForWindowActive(&edit));
         const QString first(30000, QLatin1Char('a'));
@@ -194,10 +195,11 @@ private slots:
     }
 
     void editTextCrossesAsUtf8() {
-        TEdit edit(nullptr);
-        edit.SetText("\xC2\xBD \xC3\xA4");
-        QCOMPARE(edit.text(), QStringLiteral("½ ä"));
-        QCOMPARE(edit.Text(), std::string("\xC2\xBD \xC3\xA4"));
+        TForm form;
+        TEdit* edit = CreateControl<TEdit>(form, "edit", 10, 10, 100, 23);
+        edit->SetText("\xC2\xBD \xC3\xA4");
+        QCOMPARE(WidgetOf<QtEdit>(*edit).text(), QStringLiteral("½ ä"));
+        QCOMPARE(edit->Text(), std::string("\xC2\xBD \xC3\xA4"));
     }
 };
 

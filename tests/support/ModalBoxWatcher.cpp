@@ -1,17 +1,19 @@
 #include "tests/support/ModalBoxWatcher.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 namespace tueftelmond {
 
-void ModalBoxWatcher::PressKey(TMessageForm& box, int key) {
+void ModalBoxWatcher::PressKey(QtMessageBox& box, int key) {
     QTest::keyClick(box.windowHandle(), static_cast<Qt::Key>(key));
 }
 
-void ModalBoxWatcher::ClickOk(TMessageForm& box) {
+void ModalBoxWatcher::ClickOk(QtMessageBox& box) {
     auto* ok = box.findChild<QPushButton*>();
     QTest::mouseClick(ok, Qt::LeftButton);
 }
@@ -24,13 +26,22 @@ ModalBoxWatcher::ModalBoxWatcher(Closer closer) : closer_(std::move(closer)) {
 void ModalBoxWatcher::Run(const std::function<void()>& action) {
     poll_.start();
     action();
-    // A box opened through an animated click appears only after the action has returned.
-    QTest::qWait(150);
+    // A box opened through an animated click appears only after the action has returned; the
+    // button stays down until then.
+    const bool settled = QTest::qWaitFor([] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        return QApplication::activeModalWidget() == nullptr &&
+               std::none_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+                   const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                   return button != nullptr && button->isDown();
+               });
+    });
     poll_.stop();
+    QVERIFY2(settled, "a click or a box was still pending");
 }
 
 void ModalBoxWatcher::Look() {
-    auto* box = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
+    auto* box = dynamic_cast<QtMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || box == answered_) return;
     answered_ = box;
     const bool active = QTest::qWaitForWindowActive(box);

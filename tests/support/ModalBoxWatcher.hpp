@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/TMessageForm.hpp"
+#include "platform/qt/QtMessageBox.hpp"
 
 namespace tueftelmond {
 
@@ -27,15 +27,17 @@ public:
         bool modal;
         bool active;  // took the keyboard from the window below
     };
-    using Closer = std::function<void(TMessageForm&)>;
+    using Closer = std::function<void(QtMessageBox&)>;
 
-    static void PressKey(TMessageForm& box, int key);
-    static void ClickOk(TMessageForm& box);
+    static void PressKey(QtMessageBox& box, int key);
+    static void ClickOk(QtMessageBox& box);
 
-    explicit ModalBoxWatcher(Closer closer = [](TMessageForm& box) {
+    explicit ModalBoxWatcher(Closer closer = [](QtMessageBox& box) {
         PressKey(box, Qt::Key_Return);
     });
 
+    // Runs the action, then waits until no button is still in the middle of an animated click
+    // and no box is left open.
     void Run(const std::function<void()>& action);
     const QList<Box>& Boxes() const { return boxes_; }
 
@@ -44,7 +46,7 @@ private:
 
     Closer closer_;
     QTimer poll_;
-    QPointer<TMessageForm> answered_;
+    QPointer<QtMessageBox> answered_;
     QList<Box> boxes_;
 };
 

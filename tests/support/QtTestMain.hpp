@@ -11,7 +11,7 @@
     int main(int argc, char** argv) {                                                          \
         int argumentCount = 1;                                                                 \
         tueftelmond::TApplication application(argumentCount, argv, tueftelmond::ShowErrorBox); \
-        application.SetTitle(QStringLiteral("Didoderuvod"));                                   \
+        application.SetTitle("Didoderuvod");                                                   \
         TestClass test;                                                                        \
         return QTest::qExec(&test, argc, argv);                                                \
     }

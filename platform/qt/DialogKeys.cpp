@@ -1,15 +1,14 @@
-#include "platform/DialogKeys.hpp"
+#include "platform/qt/DialogKeys.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "platform/TBitBtn.hpp"
-#include "platform/TEdit.hpp"
-#include "platform/TForm.hpp"
-#include "platform/TGroupBox.hpp"
-#include "platform/TPanel.hpp"
+#include "platform/qt/QtButton.hpp"
+#include "platform/qt/QtForm.hpp"
+#include "platform/qt/QtGroupBox.hpp"
+#include "platform/qt/QtPanel.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -19,10 +18,10 @@ constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
 
 // Labels are drawn on their parent and are no stop for the arrow keys; everything else is.
 bool IsControl(const QWidget& widget) {
-    return dynamic_cast<const TEdit*>(&widget) != nullptr ||
-           dynamic_cast<const TBitBtn*>(&widget) != nullptr ||
-           dynamic_cast<const TGroupBox*>(&widget) != nullptr ||
-           dynamic_cast<const TPanel*>(&widget) != nullptr;
+    return dynamic_cast<const QLineEdit*>(&widget) != nullptr ||
+           dynamic_cast<const QtButton*>(&widget) != nullptr ||
+           dynamic_cast<const QtGroupBox*>(&widget) != nullptr ||
+           dynamic_cast<const QtPanel*>(&widget) != nullptr;
 }
 
 bool TakesTypedCharacters(const QWidget& widget) {
@@ -42,12 +41,12 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     // A key that the focus widget ignores travels on to its parents; act on it only once.
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || watched != focus) return false;
-    auto* form = dynamic_cast<TForm*>(focus->window());
+    auto* form = dynamic_cast<QtForm*>(focus->window());
     if (form == nullptr) return false;
     return HandleKey(*form, *focus, *static_cast<QKeyEvent*>(event));
 }
 
-bool DialogKeys::HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key) {
+bool DialogKeys::HandleKey(QtForm& form, QWidget& focus, const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers() & kShiftCtrlAlt;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         // Taken even with a modifier held, which presses nothing: a button drawn as default
@@ -67,15 +66,15 @@ bool DialogKeys::HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key) {
     return false;
 }
 
-void DialogKeys::PressWithEnter(TForm& form, QWidget& focus) {
-    auto* button = dynamic_cast<TBitBtn*>(&focus);
+void DialogKeys::PressWithEnter(QtForm& form, QWidget& focus) {
+    QtButton* button = dynamic_cast<QtButton*>(&focus);
     if (button == nullptr) button = form.DefaultButton();
     if (button != nullptr && button->isEnabled()) button->click();
 }
 
-bool DialogKeys::PressAccelerator(TForm& form, const QKeyEvent& key) {
+bool DialogKeys::PressAccelerator(QtForm& form, const QKeyEvent& key) {
     const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
-    for (TBitBtn* button : form.findChildren<TBitBtn*>()) {
+    for (QtButton* button : form.findChildren<QtButton*>()) {
         if (button->isEnabled() && button->isVisible() &&
             QKeySequence::mnemonic(button->text()) == withAlt) {
             button->animateClick();

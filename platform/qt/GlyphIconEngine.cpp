@@ -1,4 +1,4 @@
-#include "platform/GlyphIconEngine.hpp"
+#include "platform/qt/GlyphIconEngine.hpp"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "platform/TEdit.hpp"
+#include "platform/qt/QtEdit.hpp"
 
 #include <algorithm>
 
@@ -21,39 +21,31 @@ qsizetype ChangedCharacters(const QString& before, const QString& after) {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
+QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { CountChange(text); });
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
-
-void TEdit::SetText(std::string_view text) {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void TEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
-
 // The history is trimmed between edits, never while QLineEdit is in the middle of one.
-void TEdit::keyPressEvent(QKeyEvent* event) {
+void QtEdit::keyPressEvent(QKeyEvent* event) {
     KeepUndoWithinBudget();
     QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::focusOutEvent(QFocusEvent* event) {
+void QtEdit::focusOutEvent(QFocusEvent* event) {
     KeepUndoWithinBudget();
     QLineEdit::focusOutEvent(event);
 }
 
-void TEdit::CountChange(const QString& changed) {
+void QtEdit::CountChange(const QString& changed) {
     undoEntries_ += ChangedCharacters(countedText_, changed);
     countedText_ = changed;
 }
 
 // Setting the text drops QLineEdit's whole history; text, cursor and selection stay as they
 // were, so the user sees nothing but an undo that reaches back less far.
-void TEdit::KeepUndoWithinBudget() {
+void QtEdit::KeepUndoWithinBudget() {
     if (undoEntries_ <= kUndoBudget) return;
     const int cursor = cursorPosition();
     const int selectionFrom = selectionStart();

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace tueftelmond {
 
-class TForm;
+class QtForm;
 
 // The keyboard of a dialog-style form, for the whole application: Enter presses the focused
 // or the default button; the arrow keys step among the controls of one parent on controls
@@ -23,9 +23,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool HandleKey(TForm& form, QWidget& focus, const QKeyEvent& key);
-    static void PressWithEnter(TForm& form, QWidget& focus);
-    static bool PressAccelerator(TForm& form, const QKeyEvent& key);
+    static bool HandleKey(QtForm& form, QWidget& focus, const QKeyEvent& key);
+    static void PressWithEnter(QtForm& form, QWidget& focus);
+    static bool PressAccelerator(QtForm& form, const QKeyEvent& key);
     static void StepAmongSiblings(QWidget& focus, bool forward);
 };
 

@@ -1,4 +1,4 @@
-#include "platform/ScreenCentre.hpp"
+#include "platform/qt/ScreenCentre.hpp"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,0 +1,23 @@
+#include "platform/qt/QtButton.hpp"
+
+#include <QIcon>
+
+#include "platform/TBitBtn.hpp"
+#include "platform/qt/GlyphIconEngine.hpp"
+
+namespace tueftelmond {
+
+QtButton::QtButton(QWidget* parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setIconSize(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize));
+}
+
+void QtButton::SetKind(TBitBtnKind kind) {
+    kind_ = kind;
+    setIcon(kind == TBitBtnKind::bkCustom ? QIcon() : QIcon(new GlyphIconEngine(kind)));
+}
+
+TBitBtnKind QtButton::Kind() const { return kind_; }
+
+}  // namespace tueftelmond
