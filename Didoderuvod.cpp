@@ -11,6 +11,7 @@ int main(int, char** argv) {
     TApplication Application(argumentCount, argv, ShowErrorBox);
     Application.SetTitle(ApplicationTitle(TApplication::ExecutablePath()));
     Application.SetIcon(ApplicationIcon());
+    Application.SetApplicationId(kApplicationId);
 
     Application.CreateForm(Form1);
     Application.Run();

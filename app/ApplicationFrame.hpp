@@ -8,6 +8,9 @@
 
 namespace tueftelmond {
 
+// The name of the program's desktop entry, icon and AppStream data.
+inline constexpr char kApplicationId[] = "de.tueftelmond.didoderuvod";
+
 // The executable's file name cut at its first full stop, with every character after the
 // first in lower case: "/usr/bin/DIDODERUVOD.EXE" gives "Didoderuvod". UTF-8, folders
 // separated by "/".

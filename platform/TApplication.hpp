@@ -29,6 +29,9 @@ public:
     void SetTitle(std::string title);
     const std::string& Title() const;
     void SetIcon(const TIcon& icon);
+    // The program's reverse-DNS id, by which the desktop matches its windows to its menu
+    // entry: the desktop entry's name on Linux, the application user model id on Windows.
+    void SetApplicationId(const std::string& id);
 
     // The first form created becomes the main form; closing it ends the event loop.
     template <class Form>

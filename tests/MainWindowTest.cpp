@@ -574,6 +574,47 @@ private slots:
         QVERIFY(box.screen.contains(box.okButton));
     }
 
+    void longNumbersShowFromTheirStart_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("the lowest number, sign first")
+            << "7"
+            << "-2147483648" << QStringList{"-2147483648", "7"};
+        QTest::newRow("both long") << "2147483647"
+                                   << "-2147483648" << QStringList{"-2147483648", "2147483647"};
+        QTest::newRow("short numbers fit") << "1"
+                                           << "-2" << QStringList{"-2", "1"};
+    }
+    void longNumbersShowFromTheirStart() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, outputs);
+        SetInputs(first, second);
+        Press(Qt::Key_Return);
+        QCOMPARE(Outputs(), outputs);
+        for (const char* name : {"EdtAusgabe1", "EdtAusgabe2"}) {
+            const auto* field = Control<QLineEdit>(name);
+            QCOMPARE(field->cursorPosition(), 0);
+            // The caret sits at the left edge of the text area when the view starts at the
+            // text's first character; scrolled to the end it would sit far to the right.
+            const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(caret.center().x() < field->width() / 3, name);
+            const bool fits =
+                field->fontMetrics().horizontalAdvance(field->text()) < field->width() - 8;
+            QCOMPARE(field->toolTip(), fits ? QString() : field->text());
+        }
+    }
+
+    void aLongInputShowsItsWholeTextAsToolTip() {
+        FocusOn("EdtEingabe1");
+        Type("123456789012");
+        QCOMPARE(Control("EdtEingabe1")->toolTip(), QStringLiteral("123456789012"));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("5");
+        QCOMPARE(Control("EdtEingabe1")->toolTip(), QString());
+    }
+
     void outputsRefuseTypingButCopy() {
         SetInputs("4", "5");
         Press(Qt::Key_Return);

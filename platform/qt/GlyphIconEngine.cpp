@@ -1,8 +1,12 @@
 #include "platform/qt/GlyphIconEngine.hpp"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
+
+#include "platform/qt/Contrast.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -53,7 +57,11 @@ void GlyphIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mo
         painter->restore();
         PaintShape(*painter, kDisabledGrey);
     } else {
-        PaintShape(*painter, kind_ == TBitBtnKind::bkOK ? kCheckGreen : kQuestionTeal);
+        // Aimed as high as for text: styles shade the face of a button away from the
+        // palette's colour, and the glyph must still stand out on every part of it.
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        PaintShape(*painter, ReadableOn(kind_ == TBitBtnKind::bkOK ? kCheckGreen : kQuestionTeal,
+                                        face, kTextContrast));
     }
     painter->restore();
 }

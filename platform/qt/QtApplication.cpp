@@ -1,6 +1,10 @@
 #include "platform/qt/QtApplication.hpp"
 
 #include <QAccessibleWidget>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/EventHandler.hpp"
 #include "platform/qt/DialogKeys.hpp"
@@ -16,9 +20,37 @@ QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
     return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+
+// What Qt says while it connects to the display is held back: if it cannot, a fatal message
+// follows and one line of our own replaces all of it.
+QList<HeldMessage>& HeldMessages() {
+    static QList<HeldMessage> messages;
+    return messages;
+}
+
+std::string& ProgramName() {
+    static std::string name;
+    return name;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: keine grafische Oberfläche gefunden (DISPLAY/WAYLAND_DISPLAY)\n",
+                     ProgramName().c_str());
+        std::_Exit(1);
+    }
+    HeldMessages().append({type, text});
+}
+
 }  // namespace
 
-QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) {
+QtApplication::QtApplication(int& argc, char** argv)
+    : QApplication(PrepareStart(argc, argv), argv) {
+    FinishStart();
     // The main form decides when the program ends, not the last window to close.
     setQuitOnLastWindowClosed(false);
     installEventFilter(new DialogKeys(this));
@@ -34,6 +66,24 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
     }
     ReportException(escaped);
     return true;
+}
+
+int& QtApplication::PrepareStart(int& argc, char** argv) {
+    const std::string path = argc > 0 ? argv[0] : "";
+    ProgramName() = path.substr(path.rfind('/') + 1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    qInstallMessageHandler(HoldStartMessage);
+    return argc;
+}
+
+void QtApplication::FinishStart() {
+    qInstallMessageHandler(nullptr);
+    for (const HeldMessage& message : HeldMessages()) {
+        qt_message_output(message.type, QMessageLogContext(), message.text);
+    }
+    HeldMessages().clear();
 }
 
 }  // namespace tueftelmond

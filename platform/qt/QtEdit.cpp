@@ -1,5 +1,7 @@
 #include "platform/qt/QtEdit.hpp"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace tueftelmond {
@@ -23,8 +25,22 @@ qsizetype ChangedCharacters(const QString& before, const QString& after) {
 
 QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { CountChange(text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        CountChange(text);
+        ShowWholeTextAsToolTip();
+    });
+}
+
+// QLineEdit leaves the caret, and so the view, at the end of a text it is given; a number
+// whose sign and leading digits are scrolled out of sight reads as another number.
+void QtEdit::SetTextFromStart(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+void QtEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    ShowWholeTextAsToolTip();
 }
 
 // The history is trimmed between edits, never while QLineEdit is in the middle of one.
@@ -59,6 +75,14 @@ void QtEdit::KeepUndoWithinBudget() {
         setSelection(selectionFrom, selectionLength);
     }
     undoEntries_ = 0;
+}
+
+void QtEdit::ShowWholeTextAsToolTip() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect textArea = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const bool fits = fontMetrics().horizontalAdvance(text()) <= textArea.width();
+    setToolTip(fits ? QString() : text());
 }
 
 }  // namespace tueftelmond

@@ -4,7 +4,8 @@
 
 namespace tueftelmond {
 
-// The line edit behind a TEdit, with a bounded undo history.
+// The line edit behind a TEdit, with a bounded undo history. Text the program sets is shown
+// from its start, and a text too long for the field is shown whole in its tooltip.
 class QtEdit : public QLineEdit {
 public:
     // How many typed, pasted or deleted characters the undo history may hold before it is
@@ -13,13 +14,17 @@ public:
 
     explicit QtEdit(QWidget* parent);
 
+    void SetTextFromStart(const QString& text);
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void CountChange(const QString& changed);
     void KeepUndoWithinBudget();
+    void ShowWholeTextAsToolTip();
 
     QString countedText_;
     qsizetype undoEntries_ = 0;

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/qt/Contrast.hpp"
+
 namespace tueftelmond {
 
 QString ToQString(std::string_view text) {
@@ -42,7 +44,10 @@ void ApplyFont(QWidget& widget, const TFont& font) {
     widget.setFont(qtFont);
 
     QPalette palette = widget.palette();
-    const QColor textColor = Resolve(font.color, palette);
+    // A fixed colour was chosen for a light face; on a dark or high-contrast one it gives way
+    // to a readable colour of the same hue.
+    const QColor textColor =
+        ReadableOn(Resolve(font.color, palette), palette.color(QPalette::Button), kTextContrast);
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, textColor);

@@ -37,6 +37,10 @@ void TApplication::SetTitle(std::string title) {
 
 void TApplication::SetIcon(const TIcon& icon) { QApplication::setWindowIcon(ToQIcon(icon)); }
 
+void TApplication::SetApplicationId(const std::string& id) {
+    QGuiApplication::setDesktopFileName(ToQString(id));
+}
+
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     mainForm_->Show();

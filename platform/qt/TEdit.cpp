@@ -10,7 +10,9 @@ TEdit::TEdit(TControl& parent) : TControl(&parent, TNative::Child<QtEdit>(parent
 
 std::string TEdit::Text() const { return WidgetOf<QtEdit>(*this).text().toStdString(); }
 
-void TEdit::SetText(std::string_view text) { WidgetOf<QtEdit>(*this).setText(ToQString(text)); }
+void TEdit::SetText(std::string_view text) {
+    WidgetOf<QtEdit>(*this).SetTextFromStart(ToQString(text));
+}
 
 void TEdit::SetReadOnly(bool readOnly) { WidgetOf<QtEdit>(*this).setReadOnly(readOnly); }
 

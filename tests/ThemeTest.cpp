@@ -1,0 +1,152 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "app/uDidoderuvod.hpp"
+#include "platform/qt/Contrast.hpp"
+#include "platform/qt/TNative.hpp"
+#include "tests/support/QtTestMain.hpp"
+
+namespace tueftelmond {
+namespace {
+
+QPalette DarkPalette() {
+    // The colours of GNOME's dark Adwaita theme, as Qt's GTK platform theme reads them.
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    palette.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
+    return palette;
+}
+
+QPalette HighContrastPalette(const QColor& face, const QColor& text) {
+    QPalette palette(text, face);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        palette.setColor(role, face);
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    return palette;
+}
+
+// The colour that covers most of the picture: the face behind the text or glyph.
+QColor Background(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+constexpr int kAnyHue = -1;
+
+// The best contrast any drawn pixel reaches against the background: the core of the strokes,
+// not their anti-aliased edges. Given a hue, only saturated pixels near it count: a glyph's,
+// not the button's grey caption or its blue default frame.
+double StrongestContrast(const QImage& framed, int frame = 0, int hue = kAnyHue) {
+    const QImage image = framed.copy(framed.rect().adjusted(frame, frame, -frame, -frame));
+    const QColor background = Background(image);
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (hue != kAnyHue &&
+                (pixel.hsvSaturationF() < 0.4F || std::abs(pixel.hsvHue() - hue) > 12)) {
+                continue;
+            }
+            strongest = std::max(strongest, ContrastRatio(pixel, background));
+        }
+    }
+    return strongest;
+}
+
+// The hues of the green check mark and the teal question mark.
+int GlyphHue(const QPushButton& button) {
+    return button.objectName() == QLatin1String("BitBtnLosGehts") ? 120 : 180;
+}
+
+}  // namespace
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void legibleInEveryPalette_data() {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("high contrast, white on black") << "white on black";
+        QTest::newRow("high contrast, black on white") << "black on white";
+        QTest::newRow("the desktop's own") << "desktop";
+    }
+    void legibleInEveryPalette() {
+        QFETCH(QString, palette);
+        const QPalette original = QApplication::palette();
+        if (palette == QLatin1String("light")) {
+            QApplication::setPalette(QApplication::style()->standardPalette());
+        } else if (palette == QLatin1String("dark")) {
+            QApplication::setPalette(DarkPalette());
+        } else if (palette == QLatin1String("white on black")) {
+            QApplication::setPalette(HighContrastPalette(Qt::black, Qt::white));
+        } else if (palette == QLatin1String("black on white")) {
+            QApplication::setPalette(HighContrastPalette(Qt::white, Qt::black));
+        } else if (qEnvironmentVariableIsSet("TUEFTELMOND_EXPECT_DARK")) {
+            QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
+                     "the desktop's theme was meant to be dark");
+        }
+        Measure();
+        QApplication::setPalette(original);
+    }
+
+private:
+    void Measure() {
+        TForm1 form;
+        form.Show();
+        QWidget& window = WidgetOf<QWidget>(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // Inside the bevel and the button frames, which are the style's and not measured.
+        constexpr int kBevel = 2;
+        constexpr int kButtonFrame = 3;
+        const double heading = StrongestContrast(
+            window.findChild<QLabel*>("PnlUeberschrift")->grab().toImage(), kBevel);
+        QVERIFY2(heading >= kTextContrast, qPrintable(QString::number(heading)));
+        for (QLabel* label : window.findChildren<QLabel*>(QRegularExpression("^Lbl"))) {
+            const double contrast = StrongestContrast(label->grab().toImage());
+            QVERIFY2(contrast >= kTextContrast,
+                     qPrintable(label->objectName() + ": " + QString::number(contrast)));
+        }
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            const QImage image = button->grab().toImage();
+            const double caption = StrongestContrast(image, kButtonFrame);
+            const double glyph = StrongestContrast(image, kButtonFrame, GlyphHue(*button));
+            QVERIFY2(caption >= kTextContrast,
+                     qPrintable(button->objectName() + ": " + QString::number(caption)));
+            QVERIFY2(glyph >= kGraphicContrast,
+                     qPrintable(button->objectName() + " glyph: " + QString::number(glyph)));
+            qInfo("%s: caption %.2f:1, glyph %.2f:1", qPrintable(button->objectName()), caption,
+                  glyph);
+        }
+        qInfo("heading %.2f:1", heading);
+    }
+};
+
+}  // namespace tueftelmond
+
+TUEFTELMOND_QTEST_MAIN(tueftelmond::ThemeTest)
+#include "ThemeTest.moc"
