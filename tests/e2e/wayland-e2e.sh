@@ -20,7 +20,10 @@ cp "$program" "$scratch/Didoderuvod"
 chmod 755 "$scratch/Didoderuvod"
 printf 'xwayland enable\noutput HEADLESS-1 resolution 1280x800\n' >"$scratch/sway.config"
 
-desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime")
+# A clean environment, but for the sanitizers' settings of a sanitizer build.
+desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}"
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
 "${desktop[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$scratch/sway.config" </dev/null >"$scratch/sway.log" 2>&1 &
 started_pids+=($!)
