@@ -49,14 +49,15 @@ void QtForm::setVisible(bool visible) {
 }
 
 // Most window managers add their frame only after the window is mapped, so the first
-// centring cannot count it. Centre again, once, as soon as the frame is known, and give up
-// waiting for one when the window is first activated.
+// centring cannot count it. Centre again, once, as soon as the frame is known, which on a busy
+// machine may be after the window is active; stop waiting once the user takes the window by
+// its frame, since a window manager that adds none leaves nothing to wait for.
 bool QtForm::event(QEvent* event) {
     if (awaitingFrame_) {
         if (frameGeometry().size() != size()) {
             awaitingFrame_ = false;
             CentreOnScreen(*this);
-        } else if (event->type() == QEvent::WindowActivate) {
+        } else if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
             awaitingFrame_ = false;
         }
     }
