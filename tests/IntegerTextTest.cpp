@@ -114,6 +114,14 @@ constexpr Conversion kConversions[] = {
     {"$1g", std::nullopt},
     {"$10 ", std::nullopt},
     {"0x0x10", std::nullopt},
+    // Characters on either side of the digit ranges, and digits with the top bit set.
+    {"1/", std::nullopt},
+    {"$1/", std::nullopt},
+    {"$1:", std::nullopt},
+    {"$1@", std::nullopt},
+    {"$1`", std::nullopt},
+    {"\xB1", std::nullopt},   // "1" + 0x80
+    {"$\xC1", std::nullopt},  // "A" + 0x80
     // Hexadecimal is a 32-bit pattern read as two's complement.
     {"$7FFFFFFF", kMax},
     {"$80000000", kMin},
