@@ -1,4 +1,4 @@
-#include "ReferenceReading.hpp"
+#include "fuzz/ReferenceReading.hpp"
 
 #include <algorithm>
 #include <cstddef>
