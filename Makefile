@@ -28,11 +28,11 @@ test: build build-asan
 	ctest --preset asan -j $(JOBS)
 	scripts/run-fuzzer $(FUZZ_SECONDS)
 
-# A Debian package of an optimised build: build/release/tueftelmond_<version>_<arch>.deb
-package: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack
+# The Debian package, built by debhelper from a copy of the sources:
+# build/package/tueftelmond_<version>_<arch>.deb
+package:
+	@scripts/install-deps --package
+	scripts/build-package build/package $(JOBS)
 
 benchmark: deps
 	cmake --preset release
