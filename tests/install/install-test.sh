@@ -11,7 +11,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=de.tueftelmond.didoderuvod
 for file in bin/Didoderuvod share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
-        share/icons/hicolor/scalable/apps/$id.svg share/doc/tueftelmond/copyright; do
+        share/icons/hicolor/scalable/apps/$id.svg share/man/man6/Didoderuvod.6 \
+        share/doc/tueftelmond/copyright; do
     [[ -f "$prefix/$file" ]] || fail "not installed: $file"
 done
 [[ -x "$prefix/bin/Didoderuvod" ]] || fail "the program is not executable"
