@@ -18,7 +18,7 @@ build_clone() {
     "$clone/scripts/build-package" "$clone/build/package" "$jobs" >"$clone.log" 2>&1 ||
         fail "the package build in $clone failed: $(tail -n 30 "$clone.log")"
 }
-build_clone "$scratch/a" 2
+build_clone "$scratch/a" 3
 build_clone "$scratch/second/clone-b" 4
 
 for deb in tueftelmond_1.0_amd64.deb tueftelmond-dbgsym_1.0_amd64.deb; do
