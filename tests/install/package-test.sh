@@ -8,7 +8,8 @@ packages=$2
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$source_dir/tests/e2e/x-session.sh"
 
-deb=$packages/tueftelmond_1.0_amd64.deb
+deb=$packages/tueftelmond_1.0_$(dpkg --print-architecture).deb
+changes=$packages/tueftelmond_1.0_$(dpkg --print-architecture).changes
 tree=$packages/tueftelmond-1.0
 [[ $step == build || -f $deb ]] || fail "no package at $deb"
 
@@ -23,7 +24,7 @@ build() {
 # Every tag counts, informational and pedantic ones too; an override needs its reason.
 lintian_tags() {
     local tags
-    tags=$(lintian -I -E --pedantic "$packages"/tueftelmond_1.0_amd64.changes 2>"$scratch/lintian.log") ||
+    tags=$(lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.log") ||
         fail "lintian failed: $tags $(cat "$scratch/lintian.log")"
     [[ -z $tags ]] || fail "lintian reports:"$'\n'"$tags"
     echo "ok: lintian -I -E --pedantic reports nothing"
@@ -31,19 +32,18 @@ lintian_tags() {
 
 # The flags must come from dpkg-buildflags, and every object file is compiled with them.
 hardening() {
-    local program=$scratch/root/usr/games/Didoderuvod commands=$tree/obj-x86_64-linux-gnu/compile_commands.json
+    local program=$scratch/root/usr/games/Didoderuvod
+    local commands=$tree/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/compile_commands.json
     dpkg-deb -x "$deb" "$scratch/root"
     [[ -f $commands ]] || fail "the package build left no $commands"
-    local count unhardened
-    count=$(grep -c '"command"' "$commands")
-    unhardened=$(grep '"command"' "$commands" |
-        grep -v -- '-fstack-protector-strong.*-D_FORTIFY_SOURCE=2' || true)
-    [[ -z $unhardened ]] || fail "compiled without the hardening flags: $unhardened"
-    echo "ok: all $count compile commands have -fstack-protector-strong and -D_FORTIFY_SOURCE=2"
-    # Fortify is compiled in, but the program's only fortifiable calls are memcpy of sizes known
-    # at run time, which GCC cannot check, so hardening-check finds no protected call and says
-    # no. Control-flow protection needs start files that Debian 12's glibc does not build with it.
-    hardening-check --nofortify --nocfprotection "$program" || fail "hardening-check failed"
+    local flag unhardened
+    for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2; do
+        unhardened=$(grep '"command"' "$commands" | grep -v -c -- "$flag" || true)
+        [[ $unhardened == 0 ]] || fail "$unhardened compile commands lack $flag"
+    done
+    echo "ok: all $(grep -c '"command"' "$commands") compile commands have -fstack-protector-strong and -D_FORTIFY_SOURCE=2"
+    # Control-flow protection needs start files that Debian 12's glibc does not build with it.
+    hardening-check --nocfprotection "$program" || fail "hardening-check failed"
     readelf -d "$program" | grep -E 'RPATH|RUNPATH' && fail "the program has a run path"
     echo "ok: no RPATH or RUNPATH"
 }

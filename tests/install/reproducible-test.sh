@@ -21,7 +21,8 @@ build_clone() {
 build_clone "$scratch/a" 3
 build_clone "$scratch/second/clone-b" 4
 
-for deb in tueftelmond_1.0_amd64.deb tueftelmond-dbgsym_1.0_amd64.deb; do
+arch=$(dpkg --print-architecture)
+for deb in tueftelmond_1.0_$arch.deb tueftelmond-dbgsym_1.0_$arch.deb; do
     first=$(sha256sum <"$scratch/a/build/package/$deb")
     second=$(sha256sum <"$scratch/second/clone-b/build/package/$deb")
     [[ "$first" == "$second" ]] || fail "$deb differs between the two builds"
