@@ -103,6 +103,9 @@ run_autopkgtest() {
         echo "SKIP: autopkgtest installs the package and needs root"
         exit 77
     fi
+    # Two suites at once would install and remove the one package under each other's feet.
+    exec 9>/run/lock/tueftelmond-autopkgtest.lock
+    flock --wait 900 9 || fail "another autopkgtest of tueftelmond held the lock for 15 minutes"
     if dpkg-query -W -f='${Status}' tueftelmond 2>/dev/null | grep -q installed; then
         echo "SKIP: tueftelmond is installed on this machine; autopkgtest would replace it"
         exit 77
