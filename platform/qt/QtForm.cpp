@@ -5,6 +5,7 @@
 
 #include "platform/qt/QtButton.hpp"
 #include "platform/qt/ScreenCentre.hpp"
+#include "platform/qt/X11Placement.hpp"
 
 namespace tueftelmond {
 
@@ -41,27 +42,23 @@ void QtForm::setVisible(bool visible) {
         shownBefore_ = true;
         create();
         CentreOnScreen(*this);
-        awaitingFrame_ = frameGeometry().size() == size();
+        centreWithFrame_ = true;
         if (QWidget* first = FirstTabStop()) first->setFocus(Qt::OtherFocusReason);
         ShowDefaultButtonFrame();
     }
     QWidget::setVisible(visible);
 }
 
-// Most window managers add their frame only after the window is mapped, so the first
-// centring cannot count it. Centre again, once, as soon as the frame is known, which on a busy
-// machine may be after the window is active; stop waiting once the user takes the window by
-// its frame, since a window manager that adds none leaves nothing to wait for.
+// The window manager adds its frame only after the window is mapped, when the first centring
+// could not count it; once the frame is there, the window manager is asked to centre the
+// window with it.
 bool QtForm::event(QEvent* event) {
-    if (awaitingFrame_) {
-        if (frameGeometry().size() != size()) {
-            awaitingFrame_ = false;
-            CentreOnScreen(*this);
-        } else if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
-            awaitingFrame_ = false;
-        }
+    const bool result = QWidget::event(event);
+    if (centreWithFrame_ &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)) {
+        centreWithFrame_ = !CentreFramedWindowOnX11(*this);
     }
-    return QWidget::event(event);
+    return result;
 }
 
 void QtForm::closeEvent(QCloseEvent* event) {

@@ -30,7 +30,7 @@ private:
     std::function<void()> onClosed_;
     QMetaObject::Connection focusWatch_;
     bool shownBefore_ = false;
-    bool awaitingFrame_ = false;
+    bool centreWithFrame_ = false;
 };
 
 }  // namespace tueftelmond

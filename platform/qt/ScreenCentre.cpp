@@ -6,14 +6,15 @@
 
 namespace tueftelmond {
 
-void CentreOnScreen(QWidget& window) {
+QPoint CentredPosition(const QWidget& window) {
     const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
+    if (screen == nullptr) return window.pos();
     const QRect area = screen->availableGeometry();
     const QSize outer = window.frameGeometry().size();
-    const int left = area.left() + std::max(0, (area.width() - outer.width()) / 2);
-    const int top = area.top() + std::max(0, (area.height() - outer.height()) / 2);
-    window.move(left, top);
+    return {area.left() + std::max(0, (area.width() - outer.width()) / 2),
+            area.top() + std::max(0, (area.height() - outer.height()) / 2)};
 }
+
+void CentreOnScreen(QWidget& window) { window.move(CentredPosition(window)); }
 
 }  // namespace tueftelmond
