@@ -1,0 +1,13 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/TBitBtnKind.hpp"
+
+namespace tueftelmond {
+
+// A button kind's glyph drawn as an icon of the given size: a green check mark for bkOK, a
+// teal question mark for bkHelp; none for bkCustom. The caller owns the icon.
+HICON CreateGlyph(TBitBtnKind kind, int size);
+
+}  // namespace tueftelmond

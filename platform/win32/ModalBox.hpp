@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/TMessageForm.hpp"
+#include "platform/win32/MessageView.hpp"
+#include "platform/win32/TNative.hpp"
+
+namespace tueftelmond {
+
+// The window of a TMessageForm while it is shown: the kind's system icon, the message in a
+// text that wraps and, when taller than the screen allows, scrolls, and one OK
+// button that Enter and Escape press too. It disables its owner, the window that was active,
+// while it runs, and gives the owner back the keyboard and its focused control when closed.
+class ModalBox {
+public:
+    ModalBox(TNative& native, TMsgDlgType type, const std::string& caption,
+             const std::string& message);
+    ModalBox(const ModalBox&) = delete;
+    ModalBox& operator=(const ModalBox&) = delete;
+    ~ModalBox();
+
+    void Run();
+
+private:
+    void CreateControls(TMsgDlgType type);
+    void Layout();
+    bool HandleKey(const MSG& message);
+    std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CopyMessage() const;
+    void Close();
+
+    TNative& native_;
+    std::wstring message_;
+    HWND owner_;
+    HWND ownerFocus_;
+    FontHandle font_;
+    TNative icon_;
+    std::unique_ptr<MessageView> text_;
+    TNative ok_;
+    bool closed_ = false;
+};
+
+}  // namespace tueftelmond

@@ -1,0 +1,30 @@
+#include "platform/TBitBtn.hpp"
+
+#include "platform/win32/Dpi.hpp"
+#include "platform/win32/Glyph.hpp"
+#include "platform/win32/TNative.hpp"
+#include "platform/win32/Win32Text.hpp"
+
+namespace tueftelmond {
+
+TBitBtn::TBitBtn(TControl& parent)
+    : TControl(&parent, TNative::Child(parent, L"Button", WS_TABSTOP | BS_PUSHBUTTON)) {
+    Native().tabStop = true;
+    Native().focusable = true;
+    Native().onClick = [this] { Click(); };
+}
+
+void TBitBtn::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    SetWindowTextW(Native().window, Widen(caption).c_str());
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+    kind_ = kind;
+    TNative& native = Native();
+    if (native.glyph != nullptr) DestroyIcon(native.glyph);
+    native.glyph = CreateGlyph(kind, Scaled(kGlyphSize));
+    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.glyph));
+}
+
+}  // namespace tueftelmond

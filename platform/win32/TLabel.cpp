@@ -1,0 +1,22 @@
+#include "platform/TLabel.hpp"
+
+#include "platform/win32/TNative.hpp"
+#include "platform/win32/Win32Text.hpp"
+
+namespace tueftelmond {
+
+TLabel::TLabel(TControl& parent)
+    : TControl(&parent, TNative::Child(parent, L"Static", SS_LEFT | SS_NOPREFIX)) {}
+
+void TLabel::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    SetWindowTextW(Native().window, Widen(caption).c_str());
+}
+
+// Screen readers name a field by the static text right before it among its siblings.
+void TLabel::SetFocusControl(TControl& control) {
+    SetWindowPos(WindowOf(control), Native().window, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace tueftelmond

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/TColor.hpp"
+#include "platform/TControl.hpp"
+#include "platform/TFont.hpp"
+
+namespace tueftelmond {
+
+using FontHandle = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+using BrushHandle = std::shared_ptr<std::remove_pointer_t<HBRUSH>>;
+using MessageHandler = std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>;
+
+// A control's window and what Windows does not keep for it: the font it inherits or owns,
+// its colours, and the handlers the backend's window procedures call. Child windows go with
+// their parent window; only a top-level window is destroyed through its control.
+struct TNative {
+    HWND window = nullptr;
+    // The control the window belongs to; none for a message box.
+    TControl* control = nullptr;
+    FontHandle font;
+    bool ownFont = false;
+    TColor textColor = clWindowText;
+    BrushHandle background;
+    // Whether Tab stops on the control, and whether the arrow keys may.
+    bool tabStop = false;
+    bool focusable = false;
+    // Runs before the window class's own handling; an answer ends it.
+    MessageHandler onMessage;
+    // A button's press, from its parent's WM_COMMAND.
+    std::function<void()> onClick;
+    // A top-level window's dialog keys, tried before a message is dispatched, and what it
+    // does after each message it got.
+    std::function<bool(const MSG&)> dialogKeys;
+    std::function<void()> afterMessage;
+    // A form's focus chain, and the control that had the focus when the form lost it.
+    std::vector<TControl*> tabOrder;
+    HWND lastFocus = nullptr;
+    SIZE clientSize{};
+    bool shown = false;
+    ATOM nameAtom = 0;
+    HICON glyph = nullptr;
+
+    TNative() = default;
+    TNative(const TNative&) = delete;
+    TNative& operator=(const TNative&) = delete;
+    ~TNative();
+
+    // A child window of a standard or of the backend's own class in the parent's window; it
+    // takes the parent's font and text colour until it is given its own.
+    static std::unique_ptr<TNative> Child(const TControl& parent, const wchar_t* windowClass,
+                                          DWORD style, DWORD extendedStyle = 0);
+};
+
+// The native part of the control whose window this is, if it is one of the layer's.
+void AttachNative(HWND window, TNative* native);
+void DetachNative(HWND window);
+TNative* NativeOf(HWND window);
+TNative* NativeOf(const TControl& control);
+HWND WindowOf(const TControl& control);
+
+COLORREF ColorRefOf(TColor color);
+// The font at the screen's density: its height is the characters' height, not the cell's.
+FontHandle FontOf(const TFont& font);
+BrushHandle BrushOf(TColor color);
+
+}  // namespace tueftelmond

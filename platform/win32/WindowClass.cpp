@@ -1,0 +1,117 @@
+#include "platform/win32/WindowClass.hpp"
+
+#include <exception>
+
+#include "platform/EventHandler.hpp"
+#include "platform/win32/TNative.hpp"
+
+namespace tueftelmond {
+namespace {
+
+bool IsClass(HWND window, const wchar_t* name) {
+    wchar_t className[32] = {};
+    GetClassNameW(window, className, 32);
+    return lstrcmpiW(className, name) == 0;
+}
+
+// Labels and read-only fields ask with WM_CTLCOLORSTATIC, editable fields with
+// WM_CTLCOLOREDIT; every field keeps the window colour, labels take their parent's.
+LRESULT ChildColors(const TNative& parent, HWND child, HDC context) {
+    const TNative* childNative = NativeOf(child);
+    SetTextColor(context,
+                 ColorRefOf(childNative != nullptr ? childNative->textColor : clWindowText));
+    if (IsClass(child, L"Edit")) {
+        SetBkColor(context, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    SetBkMode(context, TRANSPARENT);
+    HBRUSH brush = parent.background ? parent.background.get() : GetSysColorBrush(COLOR_BTNFACE);
+    return reinterpret_cast<LRESULT>(brush);
+}
+
+}  // namespace
+
+HWND WindowClass::Create(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
+                         TNative* native) {
+    RegisterOnce();
+    HWND window = CreateWindowExW(extendedStyle, windowClass, L"", style, 0, 0, 0, 0, parent,
+                                  nullptr, GetModuleHandleW(nullptr), native);
+    if (window == nullptr) std::terminate();
+    native->window = window;
+    AttachNative(window, native);
+    return window;
+}
+
+void WindowClass::RegisterOnce() {
+    static const bool registered = [] {
+        for (const wchar_t* name : {kForm, kGroupBox, kPanel, kMessageForm, kMessageView}) {
+            WNDCLASSEXW windowClass{};
+            windowClass.cbSize = sizeof windowClass;
+            windowClass.style = CS_HREDRAW | CS_VREDRAW;
+            windowClass.lpfnWndProc = Procedure;
+            windowClass.hInstance = GetModuleHandleW(nullptr);
+            windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+            windowClass.lpszClassName = name;
+            RegisterClassExW(&windowClass);
+        }
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+LRESULT CALLBACK WindowClass::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* native =
+            static_cast<TNative*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        native->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+        AttachNative(window, native);
+    }
+    auto* native = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DetachNative(window);
+        native = nullptr;
+    }
+    if (native == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return Handle(*native, message, wParam, lParam);
+    } catch (...) {
+        ReportException(std::current_exception());
+        return 0;
+    }
+}
+
+LRESULT WindowClass::Handle(TNative& native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (native.onMessage) {
+        if (const std::optional<LRESULT> answer = native.onMessage(message, wParam, lParam))
+            return *answer;
+    }
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT area{};
+            GetClientRect(native.window, &area);
+            HBRUSH brush =
+                native.background ? native.background.get() : GetSysColorBrush(COLOR_BTNFACE);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+            return 1;
+        }
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) {
+                TNative* button = NativeOf(reinterpret_cast<HWND>(lParam));
+                if (button != nullptr && button->onClick) button->onClick();
+                return 0;
+            }
+            break;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            return ChildColors(native, reinterpret_cast<HWND>(lParam),
+                               reinterpret_cast<HDC>(wParam));
+        default:
+            break;
+    }
+    return DefWindowProcW(native.window, message, wParam, lParam);
+}
+
+}  // namespace tueftelmond
