@@ -104,3 +104,133 @@ start_x_session() {
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
 }
+
+# Reading windows: the console helper lists a window's controls (see WindowProbe.cpp) as
+# tab-separated lines: kind, name, class, place, flags, text.
+window_probe=
+
+probe() {
+    timeout 30 wine "$window_probe" "$@" 2>/dev/null
+}
+
+# The line of the control named (or, for unnamed ones, of the class) $2 in the window titled $1.
+control_line() {
+    probe controls "$1" | awk -F'\t' -v name="$2" \
+        '$1 == "control" && ($2 == name || ($2 == "-" && $3 == name)) { print; exit }'
+}
+
+text_of() {
+    control_line "$1" "$2" | cut -f6
+}
+
+flags_of() {
+    control_line "$1" "$2" | cut -f5
+}
+
+focus_in() {
+    probe controls "$1" | awk -F'\t' '$1 == "focus" { print $2 }'
+}
+
+window_line() {
+    probe controls "$1" | awk -F'\t' '$1 == "window" { print; exit }'
+}
+
+has_title() {
+    probe controls "$1" >/dev/null
+}
+
+wait_for_title() {
+    wait_for "${2:-20}" has_title "$1" || fail "no window titled '$1' appeared"
+}
+
+lacks_title() {
+    ! has_title "$1"
+}
+
+wait_for_no_title() {
+    wait_for "${2:-20}" lacks_title "$1" || fail "the window titled '$1' did not close"
+}
+
+# Waits up to 20 seconds for the command to print the expected text, then checks it.
+expect_eventually() {
+    local description=$1 expected=$2 actual deadline=$((SECONDS + 20))
+    shift 2
+    while :; do
+        actual=$("$@" || true)
+        [[ "$actual" == "$expected" ]] && break
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+    expect_equal "$description" "$actual" "$expected"
+}
+
+# The X window of the visible window titled exactly $1, made active for the key events.
+activate_title() {
+    local pattern window=
+    pattern=$(sed 's/[][().*+?^$|\\]/\\&/g' <<<"$1")
+    wait_for 20 sh -c "xdotool search --onlyvisible --name '^$pattern\$' | head -n 1 | grep -q ." ||
+        fail "no X window titled '$1'"
+    window=$(xdotool search --onlyvisible --name "^$pattern\$" | head -n 1)
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 && break
+    done
+    wait_for 20 sh -c "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" ||
+        fail "the window titled '$1' did not get the keyboard"
+}
+
+keys() {
+    xdotool key --delay 20 "$@"
+}
+
+type_text() {
+    xdotool type --delay 20 -- "$1"
+}
+
+# A mouse click in the middle of a control, from the window's client area on the screen.
+click_control() {
+    local window control origin place
+    window=$(window_line "$1") || true
+    control=$(control_line "$1" "$2") || true
+    [[ -n "$window" && -n "$control" ]] || fail "no control '$2' in the window titled '$1'"
+    IFS=, read -r ox oy _ _ <<<"$(cut -f4 <<<"$window")"
+    IFS=, read -r x y width height <<<"$(cut -f4 <<<"$control")"
+    local parent_offset_x=0 parent_offset_y=0
+    # Controls inside a group box are placed relative to it.
+    if [[ -n "${3:-}" ]]; then
+        IFS=, read -r parent_offset_x parent_offset_y _ _ <<<"$(control_line "$1" "$3" | cut -f4)"
+    fi
+    xdotool mousemove --sync $((ox + parent_offset_x + x + width / 2)) $((oy + parent_offset_y + y + height / 2)) click 1
+}
+
+clipboard() {
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Offers the file's bytes as the clipboard, served by xclip until stopped by its PID.
+clipboard_server=
+offer_clipboard() {
+    if [[ -n "$clipboard_server" ]]; then kill "$clipboard_server" 2>/dev/null || true; fi
+    xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+    clipboard_server=$!
+    started_pids+=("$clipboard_server")
+    wait_for 5 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
+}
+
+program_pid=
+
+# Starts the Windows program under Wine and waits until its window titled $2 has the keyboard.
+start_windows_program() {
+    in_wine "$1" </dev/null >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    started_pids+=("$program_pid")
+    wait_for_title "$2" 60
+    activate_title "$2"
+}
+
+# Expects the program to end within 20 seconds after $1, with exit code 0.
+expect_exit_zero() {
+    local status=0
+    wait_for 20 sh -c "! kill -0 $program_pid" || fail "the program still runs after $1"
+    wait "$program_pid" || status=$?
+    expect_equal "exit code after $1" "$status" "0"
+}
