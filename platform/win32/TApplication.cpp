@@ -1,8 +1,11 @@
 #include "platform/TApplication.hpp"
 
+// windows.h first: the other Windows headers build on it.
+// clang-format off
+#include <windows.h>
 #include <commctrl.h>
 #include <shobjidl.h>
-#include <windows.h>
+// clang-format on
 
 #include <algorithm>
 
