@@ -14,3 +14,28 @@ target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()
+
+# The packages for Windows users, made with every build: a zip to unpack anywhere, and an
+# installer for the current user.
+find_program(MAKENSIS makensis REQUIRED)
+find_program(ZIP zip REQUIRED)
+set(package_dir ${PROJECT_BINARY_DIR}/package)
+set(package_name Tueftelmond-${PROJECT_VERSION}-windows-x64)
+add_custom_target(windows_package ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Didoderuvod> ${package_dir}/${package_name}/
+    # Windows' editors expect carriage returns in text files.
+    COMMAND sed "s/$/\\r/" ${PROJECT_SOURCE_DIR}/LICENSE > ${package_dir}/${package_name}/LIZENZ.txt
+    COMMAND sed "s/$/\\r/" ${PROJECT_SOURCE_DIR}/data/windows/LIESMICH.txt > ${package_dir}/${package_name}/LIESMICH.txt
+    COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir} ${ZIP} -q -r -X ${package_name}.zip ${package_name}
+    COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+            -DEXE=${package_dir}/${package_name}/Didoderuvod.exe
+            -DLICENSE=${package_dir}/${package_name}/LIZENZ.txt
+            -DREADME=${package_dir}/${package_name}/LIESMICH.txt
+            -DICON=${PROJECT_SOURCE_DIR}/app/icons/MAINICON.ico
+            -DVERSION=${PROJECT_VERSION}
+            -DOUTFILE=${package_dir}/Tueftelmond-${PROJECT_VERSION}-setup.exe
+            ${PROJECT_SOURCE_DIR}/data/windows/Tueftelmond.nsi
+    DEPENDS Didoderuvod
+    VERBATIM)
