@@ -52,3 +52,20 @@ format:
 
 clean:
 	rm -rf build
+
+# ---- The Windows build: cross-built with MinGW-w64, tested under Wine ----
+.PHONY: build-windows test-windows windows-package
+
+build-windows: deps
+	cmake --preset windows -DTUEFTELMOND_WERROR=$(WERROR)
+	cmake --build --preset windows -j $(JOBS)
+
+# Each test has its own X display and Wine prefix, so they may run side by side.
+test-windows: build-windows
+	ctest --preset windows -j 3
+
+# build/windows/package/: Tueftelmond-<version>-windows-x64.zip and Tueftelmond-<version>-setup.exe
+windows-package: build-windows
+	@ls build/windows/package/*.zip build/windows/package/*-setup.exe
+
+test: test-windows
