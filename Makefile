@@ -54,7 +54,7 @@ clean:
 	rm -rf build
 
 # ---- The Windows build: cross-built with MinGW-w64, tested under Wine ----
-.PHONY: build-windows test-windows windows-package
+.PHONY: build-windows test-windows windows-package bench-windows
 
 build-windows: deps
 	cmake --preset windows -DTUEFTELMOND_WERROR=$(WERROR)
@@ -67,5 +67,9 @@ test-windows: build-windows
 # build/windows/package/: Tueftelmond-<version>-windows-x64.zip and Tueftelmond-<version>-setup.exe
 windows-package: build-windows
 	@ls build/windows/package/*.zip build/windows/package/*-setup.exe
+
+# Start-up under a warm wineserver against a minimal Win32 window, and the sizes.
+bench-windows: build-windows
+	bench/windows/startup.sh build/windows 30
 
 test: test-windows

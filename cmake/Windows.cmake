@@ -11,6 +11,8 @@ add_subdirectory(app)
 add_executable(Didoderuvod WIN32 Didoderuvod.cpp app/Didoderuvod.rc)
 target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
 
+add_subdirectory(bench/windows)
+
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()
