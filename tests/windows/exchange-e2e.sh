@@ -70,6 +70,9 @@ keys Tab Tab Tab Tab
 expect_eventually "in the first output" "EdtAusgabe1" focus_in "$main"
 type_text '99'
 expect_eventually "output refuses typing" "-7" text_of "$main" EdtAusgabe1
+# Its text can still be selected and copied.
+keys End shift+Home ctrl+c
+expect_eventually "output copied" "-7" clipboard
 
 # An exchange by mouse click, with hexadecimal input.
 keys Tab Tab Tab

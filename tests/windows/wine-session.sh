@@ -68,7 +68,7 @@ in_wine() {
 }
 
 # A new prefix: no crash dialog (a crash fails the test instead of waiting for a click), and
-# "Arial" drawn with Liberation Sans, which has its metrics.
+# "Arial" drawn with Liberation Sans, which has its metrics. Registry lines in $1 are added.
 make_prefix() {
     cat >"$scratch/settings.reg" <<'REG'
 Windows Registry Editor Version 5.00
@@ -79,6 +79,7 @@ Windows Registry Editor Version 5.00
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "Arial"="Liberation Sans"
 REG
+    printf '%s\n' "${1:-}" >>"$scratch/settings.reg"
     timeout "$wine_seconds" wineboot --init >"$scratch/wineboot.log" 2>&1 ||
         fail "wineboot could not make a prefix"
     in_wine regedit /S "$(winepath_of "$scratch/settings.reg")" >"$scratch/regedit.log" 2>&1 ||
