@@ -167,12 +167,15 @@ bool ModalBox::HandleKey(const MSG& message) {
             CopyMessage();
             return true;
         default:
-            return GetFocus() == text_->Window() && text_->HandleKey(message.wParam);
+            // The box's only text scrolls by the keys wherever its focus is.
+            return text_->HandleKey(message.wParam);
     }
 }
 
-std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_MOUSEWHEEL:
+            return SendMessageW(text_->Window(), WM_MOUSEWHEEL, wParam, lParam);
         case WM_CLOSE:
             Close();
             return 0;
