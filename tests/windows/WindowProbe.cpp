@@ -47,12 +47,12 @@ std::string Escaped(const std::string& text) {
 
 std::wstring TextOf(HWND window) {
     DWORD_PTR length = 0;
-    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) == 0)
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length) == 0)
         return L"<no answer>";
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
     SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, 2000, &copied);
+                        SMTO_NORMAL, 10000, &copied);
     text.resize(copied);
     return text;
 }
@@ -112,9 +112,17 @@ struct Search {
     HWND found = nullptr;
 };
 
+// A window's own caption, read without a message: a busy program cannot keep it from the
+// search.
+std::wstring CaptionOf(HWND window) {
+    wchar_t caption[512] = {};
+    GetWindowTextW(window, caption, 512);
+    return caption;
+}
+
 BOOL CALLBACK FindTitled(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<Search*>(parameter);
-    if (IsWindowVisible(window) && TextOf(window) == search.title) {
+    if (IsWindowVisible(window) && CaptionOf(window) == search.title) {
         search.found = window;
         return FALSE;
     }

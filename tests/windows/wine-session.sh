@@ -25,14 +25,17 @@ stop_wineserver() {
     timeout 30 wineserver -w 2>/dev/null || true
 }
 
+stop_pid() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+}
+
 stop_started() {
-    local pid i
+    local i
     stop_wineserver
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-        pid=${started_pids[i]}
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null || true
+        stop_pid "${started_pids[i]}"
     done
     rm -rf "$scratch"
 }
@@ -91,19 +94,33 @@ winepath_of() {
     printf 'Z:%s' "${1//\//\\}"
 }
 
+# Xvfb picks a free display itself; when servers of other tests start at the same moment it
+# can lose the race for one, so a display that does not come up is tried again.
 start_x_session() {
+    local attempt
+    for attempt in 1 2 3; do
+        try_x_session && return 0
+        echo "X session attempt $attempt failed; trying again" >&2
+    done
+    fail "no X session with openbox could be started"
+}
+
+try_x_session() {
+    local xvfb openbox
+    : >"$scratch/display"
     exec 3>"$scratch/display"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    started_pids+=($!)
+    xvfb=$!
+    started_pids+=("$xvfb")
     exec 3>&-
-    wait_for 10 grep -q '^[0-9][0-9]*$' "$scratch/display" ||
-        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    wait_for 10 grep -q '^[0-9][0-9]*$' "$scratch/display" || { stop_pid "$xvfb"; return 1; }
     export DISPLAY=":$(cat "$scratch/display")"
-    wait_for 10 xprop -root _NET_SUPPORTED || fail "the X display $DISPLAY does not answer"
+    wait_for 10 xprop -root _NET_SUPPORTED || { stop_pid "$xvfb"; return 1; }
     openbox >"$scratch/openbox.log" 2>&1 &
-    started_pids+=($!)
+    openbox=$!
+    started_pids+=("$openbox")
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+        { stop_pid "$openbox"; stop_pid "$xvfb"; return 1; }
 }
 
 # Reading windows: the console helper lists a window's controls (see WindowProbe.cpp) as
@@ -187,12 +204,17 @@ type_text() {
     xdotool type --delay 20 -- "$1"
 }
 
+has_control() {
+    [[ -n "$(control_line "$1" "$2")" ]]
+}
+
 # A mouse click in the middle of a control, from the window's client area on the screen.
 click_control() {
-    local window control origin place
+    local window control
+    wait_for 20 has_control "$1" "$2" || fail "no control '$2' in the window titled '$1'"
     window=$(window_line "$1") || true
     control=$(control_line "$1" "$2") || true
-    [[ -n "$window" && -n "$control" ]] || fail "no control '$2' in the window titled '$1'"
+    [[ -n "$window" && -n "$control" ]] || fail "the window titled '$1' went away"
     IFS=, read -r ox oy _ _ <<<"$(cut -f4 <<<"$window")"
     IFS=, read -r x y width height <<<"$(cut -f4 <<<"$control")"
     local parent_offset_x=0 parent_offset_y=0
