@@ -16,11 +16,11 @@ namespace {
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kBoxExtendedStyle = WS_EX_DLGMODALFRAME;
 
-FontHandle MessageFont() {
+FontHandle MessageFont(int dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                               static_cast<UINT>(ScreenDpi()));
+                               static_cast<UINT>(dpi));
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont), DeleteObject);
 }
 
@@ -31,10 +31,9 @@ RECT WorkAreaNear(HWND window) {
     return monitor.rcWork;
 }
 
-SIZE FrameFor(int clientWidth, int clientHeight) {
+SIZE FrameFor(int clientWidth, int clientHeight, int dpi) {
     RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle,
-                             static_cast<UINT>(ScreenDpi()));
+    AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, static_cast<UINT>(dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -70,9 +69,11 @@ ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption
       message_(Widen(message)),
       owner_(GetActiveWindow()),
       ownerFocus_(GetFocus()),
-      font_(MessageFont()) {
+      dpi_(DpiOf(owner_)),
+      font_(MessageFont(dpi_)) {
     native_.background = BrushOf(clBtnFace);
     WindowClass::Create(WindowClass::kMessageForm, kBoxStyle, kBoxExtendedStyle, owner_, &native_);
+    native_.dpi = dpi_;
     SetWindowTextW(native_.window, Widen(caption).c_str());
     native_.onMessage = [this](UINT windowMessage, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(windowMessage, wParam, lParam);
@@ -92,7 +93,7 @@ ModalBox::~ModalBox() {
 
 void ModalBox::CreateControls(TMsgDlgType type) {
     WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_);
-    const int iconSize = Scaled(32);
+    const int iconSize = Scaled(32, dpi_);
     const WORD systemIcon = type == TMsgDlgType::mtError ? OIC_HAND : OIC_NOTE;
     auto* icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(systemIcon), IMAGE_ICON,
                                                iconSize, iconSize, LR_SHARED));
@@ -108,18 +109,18 @@ void ModalBox::CreateControls(TMsgDlgType type) {
 // Wide enough for the longest line up to half the screen's width, tall enough for all lines
 // up to the screen's height; beyond that the text scrolls.
 void ModalBox::Layout() {
-    const int margin = Scaled(11);
-    const int iconSize = Scaled(32);
-    const int buttonWidth = Scaled(75);
-    const int buttonHeight = Scaled(23);
+    const int margin = Scaled(11, dpi_);
+    const int iconSize = Scaled(32, dpi_);
+    const int buttonWidth = Scaled(75, dpi_);
+    const int buttonHeight = Scaled(23, dpi_);
     const RECT work = WorkAreaNear(owner_);
     const int workWidth = work.right - work.left;
     const int workHeight = work.bottom - work.top;
 
     text_ = std::make_unique<MessageView>(native_.window, message_, font_.get());
-    const int textWidth =
-        std::clamp(WidestLine(message_, font_.get()) + Scaled(2), Scaled(100), workWidth / 2);
-    const int chrome = FrameFor(0, 0).cy + 3 * margin + buttonHeight;
+    const int textWidth = std::clamp(WidestLine(message_, font_.get()) + Scaled(2, dpi_),
+                                     Scaled(100, dpi_), workWidth / 2);
+    const int chrome = FrameFor(0, 0, dpi_).cy + 3 * margin + buttonHeight;
     const int textHeight = std::min(text_->Wrap(textWidth), workHeight - chrome);
 
     const int bodyHeight = std::max(iconSize, textHeight);
@@ -130,7 +131,7 @@ void ModalBox::Layout() {
     Place(ok_.window, (clientWidth - buttonWidth) / 2, 2 * margin + bodyHeight, buttonWidth,
           buttonHeight);
 
-    const SIZE frame = FrameFor(clientWidth, clientHeight);
+    const SIZE frame = FrameFor(clientWidth, clientHeight, dpi_);
     const LONG left = work.left + std::max(0L, (workWidth - frame.cx) / 2);
     const LONG top = work.top + std::max(0L, (workHeight - frame.cy) / 2);
     Place(native_.window, left, top, frame.cx, frame.cy);

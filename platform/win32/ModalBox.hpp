@@ -37,6 +37,8 @@ private:
     std::wstring message_;
     HWND owner_;
     HWND ownerFocus_;
+    // The density of the monitor the owner is on.
+    int dpi_;
     FontHandle font_;
     TNative icon_;
     std::unique_ptr<MessageView> text_;

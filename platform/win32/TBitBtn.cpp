@@ -1,7 +1,6 @@
 #include "platform/TBitBtn.hpp"
 
-#include "platform/win32/Dpi.hpp"
-#include "platform/win32/Glyph.hpp"
+#include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 
@@ -21,10 +20,8 @@ void TBitBtn::SetCaption(std::string_view caption) {
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
-    TNative& native = Native();
-    if (native.glyph != nullptr) DestroyIcon(native.glyph);
-    native.glyph = CreateGlyph(kind, Scaled(kGlyphSize));
-    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.glyph));
+    Native().glyphKind = kind;
+    ShowGlyph(Native());
 }
 
 }  // namespace tueftelmond

@@ -1,5 +1,6 @@
 #include "platform/TControl.hpp"
 
+#include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
@@ -11,10 +12,9 @@ namespace {
 void Inherit(const TControl& control, const FontHandle& font, TColor color) {
     for (const std::unique_ptr<TControl>& child : control.Controls()) {
         TNative& native = *NativeOf(*child);
-        if (native.ownFont) continue;
-        native.font = font;
+        if (native.designFont) continue;
         native.textColor = color;
-        SendMessageW(native.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        ApplyFont(native, font);
         Inherit(*child, font, color);
     }
 }
@@ -42,14 +42,14 @@ void TControl::SetName(std::string_view name) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    MoveWindow(native_->window, Scaled(left), Scaled(top), Scaled(width), Scaled(height), TRUE);
+    native_->designBounds = RECT{left, top, left + width, top + height};
+    PlaceAtDpi(*native_);
 }
 
 void TControl::SetFont(const TFont& font) {
-    native_->font = FontOf(font);
-    native_->ownFont = true;
+    native_->designFont = font;
     native_->textColor = font.color;
-    SendMessageW(native_->window, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font.get()), TRUE);
+    ApplyFont(*native_, FontOf(font, DpiOf(native_->window)));
     Inherit(*this, native_->font, font.color);
     InvalidateRect(native_->window, nullptr, TRUE);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/win32/ApplicationIcon.hpp"
+#include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/DialogKeys.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/TNative.hpp"
@@ -21,12 +22,14 @@ std::unique_ptr<TNative> FormNative() {
     auto native = std::make_unique<TNative>();
     native->background = BrushOf(clBtnFace);
     WindowClass::Create(WindowClass::kForm, kStyle, 0, nullptr, native.get());
+    native->dpi = DpiOf(native->window);
     return native;
 }
 
 SIZE FrameSize(const TNative& native) {
-    RECT frame{0, 0, Scaled(native.clientSize.cx), Scaled(native.clientSize.cy)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, static_cast<UINT>(ScreenDpi()));
+    RECT frame{0, 0, Scaled(native.clientSize.cx, native.dpi),
+               Scaled(native.clientSize.cy, native.dpi)};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, static_cast<UINT>(native.dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -50,9 +53,22 @@ HWND FirstTabStop(const TNative& native) {
     return nullptr;
 }
 
+// On a monitor of another density everything is laid out again at it, and the window takes
+// the place Windows suggests, which keeps the client area's size at 96 dpi scaled.
+void FollowDpi(const TForm& form, TNative& native, WPARAM wParam, LPARAM lParam) {
+    native.dpi = LOWORD(wParam);
+    LayOutAgain(form);
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(native.window, nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(native.window, nullptr, TRUE);
+}
+
 // The control that had the focus gets it back whenever the form is activated again: after a
 // modal box, or after the user switched to another program.
-std::optional<LRESULT> FormMessage(TForm& form, TNative& native, UINT message, WPARAM wParam) {
+std::optional<LRESULT> FormMessage(TForm& form, TNative& native, UINT message, WPARAM wParam,
+                                   LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:
             form.Close();
@@ -66,6 +82,9 @@ std::optional<LRESULT> FormMessage(TForm& form, TNative& native, UINT message, W
                 if (focus != nullptr && HIWORD(wParam) == 0) SetFocus(focus);
             }
             return 0;
+        case WM_DPICHANGED:
+            FollowDpi(form, native, wParam, lParam);
+            return 0;
         case WM_SETFOCUS:
             if (IsWindow(native.lastFocus)) SetFocus(native.lastFocus);
             return 0;
@@ -78,8 +97,8 @@ std::optional<LRESULT> FormMessage(TForm& form, TNative& native, UINT message, W
 
 TForm::TForm() : TControl(nullptr, FormNative()) {
     TNative& native = Native();
-    native.onMessage = [this, &native](UINT message, WPARAM wParam, LPARAM) {
-        return FormMessage(*this, native, message, wParam);
+    native.onMessage = [this, &native](UINT message, WPARAM wParam, LPARAM lParam) {
+        return FormMessage(*this, native, message, wParam, lParam);
     };
     auto keys = std::make_shared<DialogKeys>(*this);
     native.dialogKeys = [keys](const MSG& message) { return keys->Handle(message); };

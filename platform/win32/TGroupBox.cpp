@@ -24,12 +24,13 @@ void PaintGroupBox(const TNative& native) {
     RECT frame = area;
     frame.top = text.cy / 2;
     DrawEdge(context, &frame, EDGE_ETCHED, BF_RECT);
-    const int inset = Scaled(8);
-    RECT captionArea{inset, 0, inset + text.cx + Scaled(4), text.cy};
+    const int dpi = DpiOf(native.window);
+    const int inset = Scaled(8, dpi);
+    RECT captionArea{inset, 0, inset + text.cx + Scaled(4, dpi), text.cy};
     FillRect(context, &captionArea, native.background.get());
     SetTextColor(context, ColorRefOf(native.textColor));
     SetBkMode(context, TRANSPARENT);
-    TextOutW(context, inset + Scaled(2), 0, caption, length);
+    TextOutW(context, inset + Scaled(2, dpi), 0, caption, length);
     SelectObject(context, previous);
     EndPaint(native.window, &paint);
 }

@@ -62,9 +62,9 @@ BrushHandle BrushOf(TColor color) {
     return BrushHandle(CreateSolidBrush(ColorRefOf(color)), DeleteObject);
 }
 
-FontHandle FontOf(const TFont& font) {
+FontHandle FontOf(const TFont& font, int dpi) {
     const std::wstring face = Widen(font.name);
-    HFONT handle = CreateFontW(-Scaled(font.height), 0, 0, 0,
+    HFONT handle = CreateFontW(-Scaled(font.height, dpi), 0, 0, 0,
                                font.style == TFontStyle::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());

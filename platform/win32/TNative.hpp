@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/TBitBtnKind.hpp"
 #include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
 #include "platform/TFont.hpp"
@@ -25,7 +26,6 @@ struct TNative {
     // The control the window belongs to; none for a message box.
     TControl* control = nullptr;
     FontHandle font;
-    bool ownFont = false;
     TColor textColor = clWindowText;
     BrushHandle background;
     // Whether Tab stops on the control, and whether the arrow keys may.
@@ -46,6 +46,12 @@ struct TNative {
     bool shown = false;
     ATOM nameAtom = 0;
     HICON glyph = nullptr;
+    // What the program gave at 96 dpi, to be laid out again when the density changes: the
+    // bounds, the control's own font and its glyph. A top-level window keeps its density.
+    std::optional<RECT> designBounds;
+    std::optional<TFont> designFont;
+    TBitBtnKind glyphKind = TBitBtnKind::bkCustom;
+    int dpi = 0;
 
     TNative() = default;
     TNative(const TNative&) = delete;
@@ -66,8 +72,8 @@ TNative* NativeOf(const TControl& control);
 HWND WindowOf(const TControl& control);
 
 COLORREF ColorRefOf(TColor color);
-// The font at the screen's density: its height is the characters' height, not the cell's.
-FontHandle FontOf(const TFont& font);
+// The font at a density: its height is the characters' height, not the cell's.
+FontHandle FontOf(const TFont& font, int dpi);
 BrushHandle BrushOf(TColor color);
 
 }  // namespace tueftelmond
