@@ -1,5 +1,6 @@
 // A console tool for the Windows tests: lists top-level windows, or one window's controls
-// with their names, classes, places, states and texts, and which of them has the focus.
+// with their names, classes, places, states and texts, and which of them has the focus; tells
+// how wide an edit field's text is; sends a window the message of a change of density.
 // Output is UTF-8, one tab-separated line per window; tabs, line breaks and backslashes in
 // texts are written as \t, \n, \r and \\.
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,83 @@ void PrintWindow(HWND window) {
                 Utf8(focus ? ClassOf(focus) : L"-").c_str());
 }
 
+HWND FindWindowTitled(const std::wstring& title) {
+    Search search{title};
+    EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct NamedSearch {
+    std::wstring name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindNamed(HWND control, LPARAM parameter) {
+    auto& search = *reinterpret_cast<NamedSearch*>(parameter);
+    if (NameOf(control) != search.name) return TRUE;
+    search.found = control;
+    return FALSE;
+}
+
+// What Windows sends when the window moves to a monitor of that density, with the place it
+// suggests for the window in screen coordinates. Windows carries no pointer of this message
+// into another process, so the place is written into the program's own memory.
+int SendDpiChanged(HWND window, int dpi, const RECT& suggested) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr) return 3;
+    void* place = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE,
+                                 PAGE_READWRITE);
+    DWORD_PTR answer = 0;
+    const bool sent =
+        place != nullptr &&
+        WriteProcessMemory(process, place, &suggested, sizeof suggested, nullptr) &&
+        SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(place), SMTO_NORMAL, 10000, &answer) != 0;
+    if (place != nullptr) VirtualFreeEx(process, place, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return sent ? 0 : 3;
+}
+
+// How far the last character of an edit field's text starts right of its first one: its
+// font's width at the window's density.
+int PrintTextWidth(HWND field) {
+    DWORD_PTR length = 0;
+    DWORD_PTR first = 0;
+    DWORD_PTR last = 0;
+    if (SendMessageTimeoutW(field, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length) == 0 ||
+        length < 2 ||
+        SendMessageTimeoutW(field, EM_POSFROMCHAR, 0, 0, SMTO_NORMAL, 10000, &first) == 0 ||
+        SendMessageTimeoutW(field, EM_POSFROMCHAR, length - 1, 0, SMTO_NORMAL, 10000, &last) == 0)
+        return 3;
+    std::printf("%d\n", static_cast<short>(LOWORD(last)) - static_cast<short>(LOWORD(first)));
+    return 0;
+}
+
+// How many pixels of the colour the screen shows where the control is: a glyph's size.
+int PrintColorCount(HWND control, COLORREF color) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP image = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(copy, image);
+    BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    long count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) count += GetPixel(copy, x, y) == color ? 1 : 0;
+    }
+    SelectObject(copy, previous);
+    DeleteObject(image);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    std::printf("%ld\n", count);
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -178,12 +257,39 @@ int main() {
         return 0;
     }
     if (count == 3 && std::wstring(arguments[1]) == L"controls") {
-        Search search{arguments[2]};
-        EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return 2;
-        PrintWindow(search.found);
+        const HWND window = FindWindowTitled(arguments[2]);
+        if (window == nullptr) return 2;
+        PrintWindow(window);
         return 0;
     }
-    std::fputs("usage: window-probe windows | controls TITLE\n", stderr);
+    if (count == 8 && std::wstring(arguments[1]) == L"dpi-changed") {
+        const HWND window = FindWindowTitled(arguments[2]);
+        if (window == nullptr) return 2;
+        const int left = _wtoi(arguments[4]);
+        const int top = _wtoi(arguments[5]);
+        const RECT suggested{left, top, left + _wtoi(arguments[6]), top + _wtoi(arguments[7])};
+        return SendDpiChanged(window, _wtoi(arguments[3]), suggested);
+    }
+    if (count == 4 && std::wstring(arguments[1]) == L"text-width") {
+        const HWND window = FindWindowTitled(arguments[2]);
+        if (window == nullptr) return 2;
+        NamedSearch search{arguments[3]};
+        EnumChildWindows(window, FindNamed, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return 2;
+        return PrintTextWidth(search.found);
+    }
+    if (count == 5 && std::wstring(arguments[1]) == L"color-count") {
+        const HWND window = FindWindowTitled(arguments[2]);
+        if (window == nullptr) return 2;
+        NamedSearch search{arguments[3]};
+        EnumChildWindows(window, FindNamed, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return 2;
+        const unsigned long rgb = std::wcstoul(arguments[4], nullptr, 16);
+        return PrintColorCount(search.found, RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    }
+    std::fputs(
+        "usage: window-probe windows | controls TITLE | text-width TITLE CONTROL\n"
+        "       | dpi-changed TITLE DPI LEFT TOP WIDTH HEIGHT\n",
+        stderr);
     return 1;
 }
