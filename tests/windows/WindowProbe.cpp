@@ -1,6 +1,7 @@
 // A console tool for the Windows tests: lists top-level windows, or one window's controls
 // with their names, classes, places, states and texts, and which of them has the focus; tells
-// how wide an edit field's text is; sends a window the message of a change of density.
+// how wide an edit field's text is and how many pixels of a colour a control shows; sends a
+// window the message of a change of density.
 // Output is UTF-8, one tab-separated line per window; tabs, line breaks and backslashes in
 // texts are written as \t, \n, \r and \\.
 #include <fcntl.h>
@@ -186,6 +187,14 @@ BOOL CALLBACK FindNamed(HWND control, LPARAM parameter) {
     return FALSE;
 }
 
+HWND FindControl(const std::wstring& title, const std::wstring& name) {
+    const HWND window = FindWindowTitled(title);
+    if (window == nullptr) return nullptr;
+    NamedSearch search{name};
+    EnumChildWindows(window, FindNamed, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // What Windows sends when the window moves to a monitor of that density, with the place it
 // suggests for the window in screen coordinates. Windows carries no pointer of this message
 // into another process, so the place is written into the program's own memory.
@@ -271,25 +280,19 @@ int main() {
         return SendDpiChanged(window, _wtoi(arguments[3]), suggested);
     }
     if (count == 4 && std::wstring(arguments[1]) == L"text-width") {
-        const HWND window = FindWindowTitled(arguments[2]);
-        if (window == nullptr) return 2;
-        NamedSearch search{arguments[3]};
-        EnumChildWindows(window, FindNamed, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return 2;
-        return PrintTextWidth(search.found);
+        const HWND field = FindControl(arguments[2], arguments[3]);
+        return field != nullptr ? PrintTextWidth(field) : 2;
     }
     if (count == 5 && std::wstring(arguments[1]) == L"color-count") {
-        const HWND window = FindWindowTitled(arguments[2]);
-        if (window == nullptr) return 2;
-        NamedSearch search{arguments[3]};
-        EnumChildWindows(window, FindNamed, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return 2;
+        const HWND control = FindControl(arguments[2], arguments[3]);
         const unsigned long rgb = std::wcstoul(arguments[4], nullptr, 16);
-        return PrintColorCount(search.found, RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        return control != nullptr
+                   ? PrintColorCount(control, RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF))
+                   : 2;
     }
     std::fputs(
         "usage: window-probe windows | controls TITLE | text-width TITLE CONTROL\n"
-        "       | dpi-changed TITLE DPI LEFT TOP WIDTH HEIGHT\n",
+        "       | color-count TITLE CONTROL RRGGBB | dpi-changed TITLE DPI LEFT TOP WIDTH HEIGHT\n",
         stderr);
     return 1;
 }
