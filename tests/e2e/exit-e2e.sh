@@ -22,24 +22,34 @@ click_close_button() {
 # Openbox shows its window menu as a window of the popup-menu type.
 window_menu_is_open() {
     local window
-    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    for window in $(search_windows --onlyvisible --name ''); do
         xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && return 0
     done
     return 1
 }
 
+# Like a key for openbox, a click on its frame is repeated until it shows, a bounded number of
+# times.
+click_close_until_ended() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        click_close_button
+        wait_for 5 process_ended "$program_pid" && return 0
+    done
+    fail "the program still runs after the title bar's close button"
+}
+
 start_program "$program"
-click_close_button
+click_close_until_ended
 expect_exit_zero "the title bar's close button"
 
 start_program "$program"
-keys alt+space
-wait_for 10 window_menu_is_open || fail "the window menu did not open"
+window_manager_key alt+space window_menu_is_open || fail "the window menu did not open"
 keys Up Return
 expect_exit_zero "Close in the window menu"
 
 start_program "$program"
-keys alt+F4
+window_manager_key alt+F4 process_ended "$program_pid" || fail "the program still runs after Alt+F4"
 expect_exit_zero "Alt+F4"
 
 # With the error box open, the main window refuses to close.
@@ -47,9 +57,11 @@ start_program "$program"
 keys Return
 wait_for_window 'Didoderuvod' >/dev/null
 click_close_button
-sleep 1
-kill -0 "$program_pid" || fail "the program ended while its error box was open"
-has_window "$main_title" || fail "the main window closed while its error box was open"
+# A refused close leaves nothing behind to wait for. A program that accepted it would be gone
+# within the five seconds the other close paths are given, so the window is watched that long.
+program_and_window_stay() { ! process_ended "$program_pid" && has_window "$main_title"; }
+holds_for 5 program_and_window_stay ||
+    fail "the program or its main window ended while its error box was open"
 xdotool windowactivate --sync "$(window_named 'Didoderuvod')"
 keys Return
 wait_for_no_window 'Didoderuvod'
@@ -60,6 +72,7 @@ keys Tab
 type_text '2'
 keys Return Tab Tab Tab Tab
 expect_equal "exchange after the refused close" "$(copy_focused_text)" "2"
-keys alt+F4
+window_manager_key alt+F4 process_ended "$program_pid" ||
+    fail "the program still runs after Alt+F4 after the refused close"
 expect_exit_zero "Alt+F4 after the refused close"
 echo "exit paths: passed"

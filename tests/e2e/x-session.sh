@@ -1,16 +1,23 @@
 # Sourced by the end-to-end tests: a private Xvfb display with openbox, and helpers to drive
 # windows with real key events. Every process started here is stopped by its PID on exit.
+#
+# Each test is a world of its own: its display, runtime folder, session bus, configuration and
+# cache folders and scratch files are its alone, so that tests running side by side (this
+# suite's, or another build tree's) cannot see one another's windows, keys or sockets.
 
 started_pids=()
 scratch=$(mktemp -d)
+x_server_pid=
+x_display=
 
 stop_started() {
-    local pid
+    local pid i
+    # From here on the X server may go away on purpose.
+    x_server_pid=
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         pid=${started_pids[i]}
         kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null || true
+        wait_for 5 process_ended "$pid" || kill -9 "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
 }
@@ -25,79 +32,240 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+now_microseconds() { echo "${EPOCHREALTIME/./}"; }
+
+# Runs the command in the remaining arguments until it succeeds or $1 seconds (a decimal
+# fraction is fine) have passed on the clock, however long each try takes. Succeeds if the
+# command did.
 wait_for() {
-    local seconds=$1
+    local deadline
+    deadline=$(($(now_microseconds) + $(seconds_to_microseconds "$1")))
     shift
-    for _ in $(seq $((seconds * 10))); do
+    while true; do
         "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
+        ((x_server_pid == 0)) || x_server_is_ours ||
+            fail "the X server of display :$x_display is gone"
+        (($(now_microseconds) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# Succeeds if the command in the remaining arguments keeps succeeding for $1 seconds on the
+# clock; fails as soon as it does not.
+holds_for() {
+    local deadline
+    deadline=$(($(now_microseconds) + $(seconds_to_microseconds "$1")))
+    shift
+    while (($(now_microseconds) < deadline)); do
+        "$@" >/dev/null 2>&1 || return 1
+        sleep 0.05
+    done
+}
+
+seconds_to_microseconds() {
+    local whole=${1%.*} fraction=
+    [[ "$1" == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000000
+    echo $((10#$whole * 1000000 + 10#${fraction:0:6}))
+}
+
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The server still runs and still holds the display's lock: the number has not been handed to
+# another server, so whatever this test sends goes to its own display.
+x_server_is_ours() {
+    local owner=
+    kill -0 "$x_server_pid" 2>/dev/null || return 1
+    read -r owner 2>/dev/null <"/tmp/.X$x_display-lock" || return 1
+    [[ "$owner" == "$x_server_pid" ]]
+}
+
+x_server_answers() { xprop -display ":$x_display" -root _NET_SUPPORTED >/dev/null 2>&1; }
+
+# Starts Xvfb on a display number no other test holds. Numbers are picked under a lock shared
+# by every test on the machine and checked against the X lock files; a server that finds its
+# number taken after all (by an X server started outside this lock) ends, and another number
+# is tried. Xvfb's own -displayfd search is not used: many servers starting at the same moment
+# race for the same numbers.
+start_x_server() {
+    local lock attempt
+    exec {lock}>>/tmp/.tueftelmond-x-displays.lock
+    flock -w 120 "$lock" || fail "could not take the display lock within 120 s"
+    for attempt in $(seq 20); do
+        x_display=$((200 + RANDOM % 4000))
+        [[ -e "/tmp/.X$x_display-lock" || -e "/tmp/.X11-unix/X$x_display" ]] && continue
+        Xvfb ":$x_display" -screen 0 1280x800x24 -nolisten tcp >>"$scratch/xvfb.log" 2>&1 {lock}>&- &
+        x_server_pid=$!
+        started_pids+=("$x_server_pid")
+        if x_server_started; then
+            exec {lock}>&-
+            return 0
+        fi
+        kill "$x_server_pid" 2>/dev/null || true
+        x_server_pid=
+    done
+    exec {lock}>&-
+    fail "Xvfb did not start on any of 20 display numbers"
+}
+
+# Waits up to 30 s for the new server to take connections, or to end because its number was
+# taken.
+x_server_started() {
+    local deadline=$(($(now_microseconds) + 30000000))
+    while (($(now_microseconds) < deadline)); do
+        kill -0 "$x_server_pid" 2>/dev/null || return 1
+        x_server_is_ours && x_server_answers && return 0
+        sleep 0.05
     done
     return 1
 }
 
-start_x_session() {
-    exec 3>"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# A private session bus, so that the program never reaches the desktop's own services. It
+# starts no services on demand: everything on it was started here and is stopped by its PID.
+start_session_bus() {
+    cat >"$scratch/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$scratch/bus.conf" --nofork --nopidfile >"$scratch/dbus.log" 2>&1 &
     started_pids+=($!)
-    exec 3>&-
-    # Xvfb writes the display's number once it takes connections.
-    wait_for 10 grep -q '^[0-9][0-9]*$' "$scratch/display" ||
-        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    export DISPLAY=":$(cat "$scratch/display")"
-    wait_for 10 xprop -root _NET_SUPPORTED || fail "the X display $DISPLAY does not answer"
+    wait_for 30 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+}
+
+start_x_session() {
+    # A caller that runs inside a session bus of its own has set up the runtime folder and
+    # the bus already.
+    if [[ -z "${TUEFTELMOND_INSIDE_SESSION_BUS:-}" ]]; then
+        export XDG_RUNTIME_DIR="$scratch/runtime"
+        mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+        start_session_bus
+    fi
+    export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+    start_x_server
+    export DISPLAY=":$x_display"
     openbox >"$scratch/openbox.log" 2>&1 &
     started_pids+=($!)
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
-    export XDG_RUNTIME_DIR="$scratch/runtime"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Prints the ids of the windows that xdotool search finds with the given arguments. Debian
+# 12's xdotool stops a search at the first X error, as when a window closes while it is being
+# looked at, and then reports what it had found so far; such a scan is repeated, so that it
+# never reads as "no such window".
+search_windows() {
+    local found status attempt
+    for attempt in $(seq 20); do
+        status=0
+        found=$(xdotool search "$@" 2>"$scratch/search.err") || status=$?
+        if ! grep -q 'X Error\|BadWindow\|BadMatch' "$scratch/search.err"; then
+            [[ -n "$found" ]] && printf '%s\n' "$found"
+            return "$status"
+        fi
+    done
+    fail "xdotool search kept failing: $(cat "$scratch/search.err")"
 }
 
 # The visible windows whose title is exactly $1 (xdotool takes a regular expression).
 window_named() {
     local pattern
     pattern=$(sed 's/[][().*+?^$|\\]/\\&/g' <<<"$1")
-    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1
+    search_windows --onlyvisible --name "^$pattern\$" | head -n 1
 }
 
 has_window() {
     [[ -n "$(window_named "$1")" ]]
 }
 
+has_no_window() {
+    [[ -z "$(window_named "$1")" ]]
+}
+
 is_active() {
     [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "$1" ]]
 }
 
-# Waits up to $2 seconds (10 if not given) for the window titled $1 to be shown and to have
-# the keyboard, then prints its id.
+# Openbox has put the window into a frame of its own (set the frame's extents and reparented
+# it away from the root window).
+is_framed() {
+    local tree
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]' || return 1
+    tree=$(xwininfo -children -id "$1" 2>/dev/null) || return 1
+    ! grep -q 'Parent window id: 0x[0-9a-f]* (the root window)' <<<"$tree"
+}
+
+# Succeeds once the window's position and size have stayed the same for a fifth of a second:
+# openbox moves and resizes a new window a few times while it places it.
+last_geometry=
+geometry_since=0
+geometry_is_stable() {
+    local geometry
+    geometry=$(xwininfo -id "$1" 2>/dev/null | grep -E 'Absolute|Width:|Height:') || return 1
+    if [[ "$geometry" != "$last_geometry" ]]; then
+        last_geometry=$geometry
+        geometry_since=$(now_microseconds)
+        return 1
+    fi
+    (($(now_microseconds) - geometry_since >= 200000))
+}
+
+# Waits up to $2 seconds (30 if not given) for the window titled $1 to be shown, framed by
+# openbox, settled in place and to have the keyboard, then prints its id.
 wait_for_window() {
-    local seconds=${2:-10}
+    local seconds=${2:-30} window
     wait_for "$seconds" has_window "$1" || fail "no window titled '$1' appeared"
+    window=$(window_named "$1")
+    wait_for "$seconds" is_framed "$window" || fail "openbox did not frame the window titled '$1'"
+    last_geometry=
+    wait_for "$seconds" geometry_is_stable "$window" ||
+        fail "the window titled '$1' did not settle in place"
     wait_for "$seconds" is_active "$1" || fail "the window titled '$1' did not get the keyboard"
-    window_named "$1"
+    echo "$window"
 }
 
 wait_for_active() {
-    wait_for 10 is_active "$1" || fail "the window titled '$1' did not get the keyboard back"
+    wait_for 30 is_active "$1" || fail "the window titled '$1' did not get the keyboard back"
 }
 
 wait_for_no_window() {
-    for _ in $(seq 100); do
-        has_window "$1" || return 0
-        sleep 0.1
-    done
-    fail "the window titled '$1' did not close"
+    wait_for 30 has_no_window "$1" || fail "the window titled '$1' did not close"
 }
 
 # Key events go to whichever window has the keyboard, exactly as typed ones would; the program
 # handles them in order, so only reading results back needs to wait.
 keys() {
+    x_server_is_ours || fail "the X server of display :$x_display is gone"
     xdotool key --delay 15 "$@"
 }
 
 type_text() {
+    x_server_is_ours || fail "the X server of display :$x_display is gone"
     xdotool type --delay 15 -- "$1"
+}
+
+# Sends the key $1, meant for the window manager, until the command in the remaining
+# arguments succeeds: at most five times, each followed by up to five seconds of waiting.
+# Openbox drops such a key while it is still busy with a window that has just appeared.
+window_manager_key() {
+    local key=$1 attempt
+    shift
+    for attempt in 1 2 3 4 5; do
+        keys "$key"
+        wait_for 5 "$@" && return 0
+    done
+    return 1
 }
 
 clipboard() {
@@ -112,7 +280,7 @@ offer_clipboard() {
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
     clipboard_server=$!
     started_pids+=("$clipboard_server")
-    wait_for 5 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
+    wait_for 30 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
 }
 
 clear_clipboard() {
@@ -120,15 +288,12 @@ clear_clipboard() {
     offer_clipboard "$scratch/empty"
 }
 
+clipboard_has_text() { [[ -n "$(clipboard)" ]]; }
+
 # Waits until the program has put something on the clipboard, then prints it.
 copied_text() {
-    local text
-    for _ in $(seq 50); do
-        text=$(clipboard)
-        [[ -n "$text" ]] && break
-        sleep 0.1
-    done
-    printf '%s' "$text"
+    wait_for 30 clipboard_has_text || true
+    clipboard
 }
 
 # Selects and copies the focused field's text, then prints it.
@@ -141,7 +306,7 @@ copy_focused_text() {
 main_title='Tüftelmond (V1.0)'
 program_pid=
 main_window=
-startup_seconds=10
+startup_seconds=30
 
 # Starts the command (the program, or a wrapper and the program) with no input and waits
 # until its main window has the keyboard; sets program_pid and main_window.
@@ -156,14 +321,16 @@ start_program() {
 # Expects the program to end within $2 seconds (5 if not given) after $1, with exit code 0.
 expect_exit_zero() {
     local how=$1 seconds=${2:-5} status=0
-    wait_for "$seconds" sh -c "! kill -0 $program_pid" || fail "the program still runs after $how"
+    wait_for "$seconds" process_ended "$program_pid" || fail "the program still runs after $how"
     wait "$program_pid" || status=$?
     expect_equal "exit code after $how" "$status" "0"
 }
 
+# Alt+F4 goes to openbox, which asks the program to close.
 close_main_window() {
     xdotool windowactivate --sync "$main_window"
-    keys alt+F4
+    window_manager_key alt+F4 process_ended "$program_pid" ||
+        fail "the program still runs after Alt+F4"
     expect_exit_zero "Alt+F4" "${1:-10}"
 }
 
