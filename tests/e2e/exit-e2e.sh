@@ -49,7 +49,7 @@ keys Up Return
 expect_exit_zero "Close in the window menu"
 
 start_program "$program"
-window_manager_key alt+F4 process_ended "$program_pid" || fail "the program still runs after Alt+F4"
+window_manager_key alt+F4 main_window_is_gone || fail "the main window stays open after Alt+F4"
 expect_exit_zero "Alt+F4"
 
 # With the error box open, the main window refuses to close.
@@ -72,7 +72,7 @@ keys Tab
 type_text '2'
 keys Return Tab Tab Tab Tab
 expect_equal "exchange after the refused close" "$(copy_focused_text)" "2"
-window_manager_key alt+F4 process_ended "$program_pid" ||
-    fail "the program still runs after Alt+F4 after the refused close"
+window_manager_key alt+F4 main_window_is_gone ||
+    fail "the main window stays open after Alt+F4 after the refused close"
 expect_exit_zero "Alt+F4 after the refused close"
 echo "exit paths: passed"

@@ -32,6 +32,7 @@ wait_for 60 has_gone_quiet || fail "the program did not go quiet within 60 s of 
 
 ticks_before=$(cpu_ticks)
 switches_before=$(context_switches)
+# The measurement itself: ten seconds in which nothing happens to the program.
 sleep 10
 ticks=$(($(cpu_ticks) - ticks_before))
 switches=$(($(context_switches) - switches_before))

@@ -23,8 +23,9 @@ done
 echo "drove $operations operations ($error_boxes error boxes, $information_dialogs information dialogs)"
 
 xdotool windowactivate --sync "$main_window"
-keys alt+F4
-wait_for 60 sh -c "! kill -0 $program_pid" || fail "the program did not end after Alt+F4"
+window_manager_key alt+F4 main_window_is_gone || fail "the main window stays open after Alt+F4"
+# The leak check runs after the window has gone; under valgrind it takes a while.
+wait_for 120 process_ended "$program_pid" || fail "the program did not end after Alt+F4"
 status=0
 wait "$program_pid" || status=$?
 if ((status == valgrind_exit)); then

@@ -326,11 +326,13 @@ expect_exit_zero() {
     expect_equal "exit code after $how" "$status" "0"
 }
 
-# Alt+F4 goes to openbox, which asks the program to close.
+main_window_is_gone() { process_ended "$program_pid" || has_no_window "$main_title"; }
+
+# Alt+F4 goes to openbox, which asks the program to close. Expects the program to end within
+# $1 seconds (10 if not given) once its window is gone.
 close_main_window() {
     xdotool windowactivate --sync "$main_window"
-    window_manager_key alt+F4 process_ended "$program_pid" ||
-        fail "the program still runs after Alt+F4"
+    window_manager_key alt+F4 main_window_is_gone || fail "the main window stays open after Alt+F4"
     expect_exit_zero "Alt+F4" "${1:-10}"
 }
 
