@@ -206,7 +206,7 @@ is_framed() {
     ! grep -q 'Parent window id: 0x[0-9a-f]* (the root window)' <<<"$tree"
 }
 
-# Succeeds once the window's position and size have stayed the same for a fifth of a second:
+# Succeeds once the window's position and size have stayed the same for a tenth of a second:
 # openbox moves and resizes a new window a few times while it places it.
 last_geometry=
 geometry_since=0
@@ -218,7 +218,7 @@ geometry_is_stable() {
         geometry_since=$(now_microseconds)
         return 1
     fi
-    (($(now_microseconds) - geometry_since >= 200000))
+    (($(now_microseconds) - geometry_since >= 100000))
 }
 
 # Waits up to $2 seconds (30 if not given) for the window titled $1 to be shown, framed by
