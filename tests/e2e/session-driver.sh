@@ -51,7 +51,7 @@ exchange_valid() {
 }
 
 exchange_bad() {
-    local k=$1 named
+    local k=$1 named copied
     enter_text "${bad_first[k]}"
     keys Tab
     enter_text "${bad_second[k]}"
@@ -61,8 +61,9 @@ exchange_bad() {
     [[ "$named" == @nines ]] && named=$long_digits
     clear_clipboard
     keys ctrl+c
-    [[ "$(copied_text)" == "'$named' ist kein gültiger Integerwert." ]] ||
-        fail "error box $error_boxes named the wrong input"
+    copied=$(copied_text)
+    [[ "$copied" == "'$named' ist kein gültiger Integerwert." ]] ||
+        fail "error box $error_boxes named the wrong input: '${copied:0:80}'"
     keys Return
     wait_for_no_window 'Didoderuvod'
     wait_for_active "$main_title"

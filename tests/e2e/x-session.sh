@@ -94,7 +94,10 @@ start_x_server() {
     for attempt in $(seq 20); do
         x_display=$((200 + RANDOM % 4000))
         [[ -e "/tmp/.X$x_display-lock" || -e "/tmp/.X11-unix/X$x_display" ]] && continue
-        Xvfb ":$x_display" -screen 0 1280x800x24 -nolisten tcp >>"$scratch/xvfb.log" 2>&1 {lock}>&- &
+        # -noreset: the server would otherwise reset when the probe below disconnects, and a
+        # client connecting during the reset is turned away.
+        Xvfb ":$x_display" -screen 0 1280x800x24 -nolisten tcp -noreset \
+            >>"$scratch/xvfb.log" 2>&1 {lock}>&- &
         x_server_pid=$!
         started_pids+=("$x_server_pid")
         if x_server_started; then
@@ -153,12 +156,37 @@ start_x_session() {
     fi
     export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-    start_x_server
-    export DISPLAY=":$x_display"
-    openbox >"$scratch/openbox.log" 2>&1 &
-    started_pids+=($!)
-    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+    local attempt server
+    for attempt in 1 2 3; do
+        start_x_server
+        export DISPLAY=":$x_display"
+        echo "X display $DISPLAY"
+        openbox >"$scratch/openbox.log" 2>&1 &
+        openbox_pid=$!
+        started_pids+=("$openbox_pid")
+        openbox_started && return 0
+        # A window manager that could not reach the display means the display was lost:
+        # start again on another number rather than go on with half a session.
+        echo "openbox could not open $DISPLAY: $(tail -n 1 "$scratch/openbox.log"); another display"
+        server=$x_server_pid
+        x_server_pid=
+        kill "$server" 2>/dev/null || true
+        wait_for 5 process_ended "$server" || kill -9 "$server" 2>/dev/null || true
+    done
+    fail "openbox did not start on any of 3 displays"
+}
+
+# Waits up to 30 s for openbox to take charge of the display; fails if it ended instead.
+openbox_pid=
+openbox_started() {
+    local deadline=$(($(now_microseconds) + 30000000))
+    while (($(now_microseconds) < deadline)); do
+        process_ended "$openbox_pid" && return 1
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        x_server_is_ours || fail "the X server of display :$x_display is gone"
+        sleep 0.05
+    done
+    fail "openbox did not start within 30 s"
 }
 
 # Prints the ids of the windows that xdotool search finds with the given arguments. Debian
@@ -274,13 +302,23 @@ clipboard() {
 
 # Offers the file's bytes as the clipboard. xclip serves them until another program takes the
 # clipboard over; it runs in the foreground here so that it can be stopped by its PID.
+# The offer stands once the new xclip owns the clipboard: the old one has ended first, and a
+# clipboard without an owner, which also reads as empty, does not count.
 clipboard_server=
 offer_clipboard() {
-    if [[ -n "$clipboard_server" ]]; then kill "$clipboard_server" 2>/dev/null || true; fi
+    if [[ -n "$clipboard_server" ]]; then
+        kill "$clipboard_server" 2>/dev/null || true
+        wait_for 10 process_ended "$clipboard_server" || fail "the old clipboard server does not end"
+    fi
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
     clipboard_server=$!
     started_pids+=("$clipboard_server")
-    wait_for 30 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
+    wait_for 30 clipboard_serves "$1" || fail "could not fill the clipboard"
+}
+
+clipboard_serves() {
+    timeout 5 xclip -o -selection clipboard >"$scratch/served" 2>/dev/null &&
+        cmp -s "$scratch/served" "$1"
 }
 
 clear_clipboard() {
