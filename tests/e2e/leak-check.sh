@@ -12,10 +12,7 @@ start_x_session
 
 valgrind_exit=99
 startup_seconds=60
-# The program runs without a session bus here: Qt's D-Bus thread leaves a few strings behind
-# at exit, more or fewer depending on timing, and they are Qt's, not the program's.
-start_program env DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-bus" \
-    valgrind --error-exitcode=$valgrind_exit --leak-check=full \
+start_program valgrind --error-exitcode=$valgrind_exit --leak-check=full \
     --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
     --child-silent-after-fork=yes --num-callers=40 --suppressions="$suppressions" \
     --log-file="$scratch/valgrind.log" "$program"
