@@ -1,8 +1,8 @@
 # Sourced by the end-to-end tests: a private Xvfb display with openbox, and helpers to drive
 # windows with real key events. Every process started here is stopped by its PID on exit.
 #
-# Each test is a world of its own: its display, runtime folder, session bus, configuration and
-# cache folders and scratch files are its alone, so that tests running side by side (this
+# Each test is a world of its own: its display, runtime folder, session bus address, configuration
+# and cache folders and scratch files are its alone, so that tests running side by side (this
 # suite's, or another build tree's) cannot see one another's windows, keys or sockets.
 
 started_pids=()
@@ -123,26 +123,12 @@ x_server_started() {
     return 1
 }
 
-# A private session bus, so that the program never reaches the desktop's own services. It
-# starts no services on demand: everything on it was started here and is stopped by its PID.
-start_session_bus() {
-    cat >"$scratch/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-    dbus-daemon --config-file="$scratch/bus.conf" --nofork --nopidfile >"$scratch/dbus.log" 2>&1 &
-    started_pids+=($!)
-    wait_for 30 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
+# The session bus address leads into this test's own runtime folder, where no bus listens: the
+# program can reach neither the desktop's bus nor another test's. (A bus of its own, without
+# services, makes Qt's accessibility bridge and GTK's watch it, and what they hold at exit
+# shows as leaks under valgrind and LeakSanitizer; the accessibility check, which needs a bus,
+# runs inside one.)
+no_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 }
 
@@ -152,7 +138,7 @@ start_x_session() {
     if [[ -z "${TUEFTELMOND_INSIDE_SESSION_BUS:-}" ]]; then
         export XDG_RUNTIME_DIR="$scratch/runtime"
         mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-        start_session_bus
+        no_session_bus
     fi
     export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
