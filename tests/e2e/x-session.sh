@@ -10,12 +10,23 @@ scratch=$(mktemp -d)
 x_server_pid=
 x_display=
 
+# Only a process that is still this shell's child is one of ours: the PID of one that has
+# ended may since have been handed to another program, another test's say, as PIDs wrap
+# (at 32768 by default) within minutes on a busy machine.
+is_our_child() {
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [[ "$parent" == "$$" && "$state" != Z ]]
+}
+
 stop_started() {
     local pid i
     # From here on the X server may go away on purpose.
     x_server_pid=
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         pid=${started_pids[i]}
+        is_our_child "$pid" || continue
         kill "$pid" 2>/dev/null || true
         wait_for 5 process_ended "$pid" || kill -9 "$pid" 2>/dev/null || true
     done
@@ -69,7 +80,7 @@ seconds_to_microseconds() {
     echo $((10#$whole * 1000000 + 10#${fraction:0:6}))
 }
 
-process_ended() { ! kill -0 "$1" 2>/dev/null; }
+process_ended() { ! is_our_child "$1"; }
 
 # The server still runs and still holds the display's lock: the number has not been handed to
 # another server, so whatever this test sends goes to its own display.
@@ -293,7 +304,7 @@ clipboard() {
 clipboard_server=
 offer_clipboard() {
     if [[ -n "$clipboard_server" ]]; then
-        kill "$clipboard_server" 2>/dev/null || true
+        is_our_child "$clipboard_server" && kill "$clipboard_server" 2>/dev/null || true
         wait_for 10 process_ended "$clipboard_server" || fail "the old clipboard server does not end"
     fi
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &

@@ -25,9 +25,22 @@ stop_wineserver() {
     timeout 30 wineserver -w 2>/dev/null || true
 }
 
+# Only a process that is still this shell's child is one of ours: the PID of one that has
+# ended may since have been handed to another program, another test's say, as PIDs wrap
+# (at 32768 by default) within minutes on a busy machine.
+is_our_child() {
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [[ "$parent" == "$$" && "$state" != Z ]]
+}
+
+program_ended() { ! is_our_child "$program_pid"; }
+
 stop_pid() {
+    is_our_child "$1" || return 0
     kill "$1" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 50); do is_our_child "$1" || return 0; sleep 0.1; done
     kill -9 "$1" 2>/dev/null || true
 }
 
@@ -232,7 +245,7 @@ clipboard() {
 # Offers the file's bytes as the clipboard, served by xclip until stopped by its PID.
 clipboard_server=
 offer_clipboard() {
-    if [[ -n "$clipboard_server" ]]; then kill "$clipboard_server" 2>/dev/null || true; fi
+    if [[ -n "$clipboard_server" ]]; then is_our_child "$clipboard_server" && kill "$clipboard_server" 2>/dev/null || true; fi
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
     clipboard_server=$!
     started_pids+=("$clipboard_server")
@@ -253,7 +266,7 @@ start_windows_program() {
 # Expects the program to end within 20 seconds after $1, with exit code 0.
 expect_exit_zero() {
     local status=0
-    wait_for 20 sh -c "! kill -0 $program_pid" || fail "the program still runs after $1"
+    wait_for 20 program_ended || fail "the program still runs after $1"
     wait "$program_pid" || status=$?
     expect_equal "exit code after $1" "$status" "0"
 }
