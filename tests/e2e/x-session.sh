@@ -7,18 +7,9 @@
 
 started_pids=()
 scratch=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 x_server_pid=
 x_display=
-
-# Only a process that is still this shell's child is one of ours: the PID of one that has
-# ended may since have been handed to another program, another test's say, as PIDs wrap
-# (at 32768 by default) within minutes on a busy machine.
-is_our_child() {
-    local stat state parent
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    read -r state parent _ <<<"${stat##*) }"
-    [[ "$parent" == "$$" && "$state" != Z ]]
-}
 
 stop_started() {
     local pid i
@@ -33,15 +24,6 @@ stop_started() {
     rm -rf "$scratch"
 }
 trap stop_started EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    local log
-    for log in "$scratch"/*.log; do
-        [[ -s "$log" ]] && { echo "--- $log"; tail -n 60 "$log"; } >&2
-    done
-    exit 1
-}
 
 now_microseconds() { echo "${EPOCHREALTIME/./}"; }
 
@@ -371,7 +353,3 @@ close_main_window() {
     expect_exit_zero "Alt+F4" "${1:-10}"
 }
 
-expect_equal() {
-    [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-    echo "ok: $1"
-}

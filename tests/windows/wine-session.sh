@@ -4,6 +4,7 @@
 
 started_pids=()
 scratch=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 
 export WINEPREFIX="$scratch/prefix"
 export WINEARCH=win64
@@ -25,16 +26,6 @@ stop_wineserver() {
     timeout 30 wineserver -w 2>/dev/null || true
 }
 
-# Only a process that is still this shell's child is one of ours: the PID of one that has
-# ended may since have been handed to another program, another test's say, as PIDs wrap
-# (at 32768 by default) within minutes on a busy machine.
-is_our_child() {
-    local stat state parent
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    read -r state parent _ <<<"${stat##*) }"
-    [[ "$parent" == "$$" && "$state" != Z ]]
-}
-
 program_ended() { ! is_our_child "$program_pid"; }
 
 stop_pid() {
@@ -54,19 +45,6 @@ stop_started() {
 }
 trap stop_started EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    local log
-    for log in "$scratch"/*.log; do
-        [[ -s "$log" ]] && { echo "--- $log"; tail -n 60 "$log"; } >&2
-    done
-    exit 1
-}
-
-expect_equal() {
-    [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-    echo "ok: $1"
-}
 
 # Waits up to $1 seconds of wall-clock time for the command in the remaining arguments to
 # succeed.
