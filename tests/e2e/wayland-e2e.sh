@@ -20,6 +20,12 @@ cp "$program" "$scratch/Didoderuvod"
 chmod 755 "$scratch/Didoderuvod"
 printf 'xwayland enable\noutput HEADLESS-1 resolution 1280x800\n' >"$scratch/sway.config"
 
+# A sanitizer build's suppressions may lie in a folder only root can read; nobody gets a copy.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) && -r "${BASH_REMATCH[1]}" ]]; then
+    cp "${BASH_REMATCH[1]}" "$scratch/lsan.supp"
+    chmod 644 "$scratch/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$scratch/lsan.supp"}
+fi
 # A clean environment, but for the sanitizers' settings of a sanitizer build.
 desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime"
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}"
