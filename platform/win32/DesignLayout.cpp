@@ -35,10 +35,10 @@ void PlaceAtDpi(const TNative& native) {
 
 void ShowGlyph(TNative& native) {
     if (native.glyphKind == TBitBtnKind::bkCustom && native.glyph == nullptr) return;
-    HICON previous = native.glyph;
-    native.glyph = CreateGlyph(native.glyphKind, Scaled(TBitBtn::kGlyphSize, DpiOf(native.window)));
-    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.glyph));
-    if (previous != nullptr) DestroyIcon(previous);
+    IconHandle glyph(
+        CreateGlyph(native.glyphKind, Scaled(TBitBtn::kGlyphSize, DpiOf(native.window))));
+    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph.get()));
+    native.glyph = std::move(glyph);
 }
 
 void ApplyFont(TNative& native, FontHandle font) {

@@ -24,10 +24,10 @@ FontHandle MessageFont(int dpi) {
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont), DeleteObject);
 }
 
-RECT WorkAreaNear(HWND window) {
+RECT WorkAreaOf(HMONITOR screen) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(screen, &monitor);
     return monitor.rcWork;
 }
 
@@ -63,14 +63,18 @@ void Place(HWND window, int left, int top, int width, int height) {
 
 }  // namespace
 
+// IDs of the box's own: its button is the dialogs' IDOK.
+constexpr int kIconId = TNative::kFirstControlId;
+constexpr int kTextId = TNative::kFirstControlId + 1;
+
 ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption,
                    const std::string& message)
     : native_(native),
+      type_(type),
       message_(Widen(message)),
       owner_(GetActiveWindow()),
       ownerFocus_(GetFocus()),
-      dpi_(DpiOf(owner_)),
-      font_(MessageFont(dpi_)) {
+      dpi_(DpiOf(owner_)) {
     native_.background = BrushOf(clBtnFace);
     WindowClass::Create(WindowClass::kMessageForm, kBoxStyle, kBoxExtendedStyle, owner_, &native_);
     native_.dpi = dpi_;
@@ -79,8 +83,13 @@ ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption
         return HandleMessage(windowMessage, wParam, lParam);
     };
     native_.dialogKeys = [this](const MSG& queued) { return HandleKey(queued); };
-    CreateControls(type);
-    Layout();
+    CreateControls();
+    ShowAtDensity();
+    const RECT work = WorkAreaOf(MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY));
+    const SIZE frame = Layout(work);
+    const LONG left = work.left + std::max(0L, (work.right - work.left - frame.cx) / 2);
+    const LONG top = work.top + std::max(0L, (work.bottom - work.top - frame.cy) / 2);
+    Place(native_.window, left, top, frame.cx, frame.cy);
 }
 
 ModalBox::~ModalBox() {
@@ -91,33 +100,41 @@ ModalBox::~ModalBox() {
     native_.dialogKeys = nullptr;
 }
 
-void ModalBox::CreateControls(TMsgDlgType type) {
-    WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_);
-    const int iconSize = Scaled(32, dpi_);
-    const WORD systemIcon = type == TMsgDlgType::mtError ? OIC_HAND : OIC_NOTE;
-    auto* icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(systemIcon), IMAGE_ICON,
-                                               iconSize, iconSize, LR_SHARED));
-    SendMessageW(icon_.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-
+void ModalBox::CreateControls() {
+    WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_,
+                        kIconId);
     WindowClass::Create(L"Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                        native_.window, &ok_);
+                        native_.window, &ok_, IDOK);
     SetWindowTextW(ok_.window, L"OK");
-    SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     ok_.onClick = [this] { Close(); };
 }
 
+// The font, the system's icon and the text's lines at the box's density.
+void ModalBox::ShowAtDensity() {
+    font_ = MessageFont(dpi_);
+    SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    const int iconSize = Scaled(32, dpi_);
+    const WORD systemIcon = type_ == TMsgDlgType::mtError ? OIC_HAND : OIC_NOTE;
+    IconHandle icon = IconOf(nullptr, MAKEINTRESOURCEW(systemIcon), iconSize, iconSize);
+    SendMessageW(icon_.window, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
+    iconImage_ = std::move(icon);
+    const bool textFocused = text_ != nullptr && GetFocus() == text_->Window();
+    if (text_ != nullptr) DestroyWindow(text_->Window());
+    text_ = std::make_unique<MessageView>(native_.window, message_, font_.get());
+    SetWindowLongPtrW(text_->Window(), GWLP_ID, kTextId);
+    if (textFocused) SetFocus(text_->Window());
+}
+
 // Wide enough for the longest line up to half the screen's width, tall enough for all lines
-// up to the screen's height; beyond that the text scrolls.
-void ModalBox::Layout() {
+// up to the screen's height; beyond that the text scrolls. Returns the frame's size.
+SIZE ModalBox::Layout(const RECT& work) {
     const int margin = Scaled(11, dpi_);
     const int iconSize = Scaled(32, dpi_);
     const int buttonWidth = Scaled(75, dpi_);
     const int buttonHeight = Scaled(23, dpi_);
-    const RECT work = WorkAreaNear(owner_);
     const int workWidth = work.right - work.left;
     const int workHeight = work.bottom - work.top;
 
-    text_ = std::make_unique<MessageView>(native_.window, message_, font_.get());
     const int textWidth = std::clamp(WidestLine(message_, font_.get()) + Scaled(2, dpi_),
                                      Scaled(100, dpi_), workWidth / 2);
     const int chrome = FrameFor(0, 0, dpi_).cy + 3 * margin + buttonHeight;
@@ -130,11 +147,19 @@ void ModalBox::Layout() {
     text_->Place(2 * margin + iconSize, margin, textWidth, textHeight);
     Place(ok_.window, (clientWidth - buttonWidth) / 2, 2 * margin + bodyHeight, buttonWidth,
           buttonHeight);
+    return FrameFor(clientWidth, clientHeight, dpi_);
+}
 
-    const SIZE frame = FrameFor(clientWidth, clientHeight, dpi_);
-    const LONG left = work.left + std::max(0L, (workWidth - frame.cx) / 2);
-    const LONG top = work.top + std::max(0L, (workHeight - frame.cy) / 2);
-    Place(native_.window, left, top, frame.cx, frame.cy);
+// On a monitor of another density the box is laid out again at it, from the place Windows
+// suggests.
+void ModalBox::FollowDpi(WPARAM wParam, LPARAM lParam) {
+    dpi_ = LOWORD(wParam);
+    native_.dpi = dpi_;
+    ShowAtDensity();
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    const SIZE frame = Layout(WorkAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
+    Place(native_.window, suggested.left, suggested.top, frame.cx, frame.cy);
+    InvalidateRect(native_.window, nullptr, TRUE);
 }
 
 void ModalBox::Run() {
@@ -179,6 +204,9 @@ std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPAR
             return SendMessageW(text_->Window(), WM_MOUSEWHEEL, wParam, lParam);
         case WM_CLOSE:
             Close();
+            return 0;
+        case WM_DPICHANGED:
+            FollowDpi(wParam, lParam);
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && !IsChild(native_.window, GetFocus()))

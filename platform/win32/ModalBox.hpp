@@ -15,6 +15,7 @@ namespace tueftelmond {
 // text that wraps and, when taller than the screen allows, scrolls, and one OK
 // button that Enter and Escape press too. It disables its owner, the window that was active,
 // while it runs, and gives the owner back the keyboard and its focused control when closed.
+// It opens at the density of its owner's monitor and follows WM_DPICHANGED.
 class ModalBox {
 public:
     ModalBox(TNative& native, TMsgDlgType type, const std::string& caption,
@@ -26,14 +27,17 @@ public:
     void Run();
 
 private:
-    void CreateControls(TMsgDlgType type);
-    void Layout();
+    void CreateControls();
+    void ShowAtDensity();
+    SIZE Layout(const RECT& work);
+    void FollowDpi(WPARAM wParam, LPARAM lParam);
     bool HandleKey(const MSG& message);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CopyMessage() const;
     void Close();
 
     TNative& native_;
+    TMsgDlgType type_;
     std::wstring message_;
     HWND owner_;
     HWND ownerFocus_;
@@ -41,6 +45,7 @@ private:
     int dpi_;
     FontHandle font_;
     TNative icon_;
+    IconHandle iconImage_;
     std::unique_ptr<MessageView> text_;
     TNative ok_;
     bool closed_ = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/win32/ApplicationIcon.hpp"
+#include "platform/win32/Dpi.hpp"
 #include "platform/win32/MessageLoop.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
@@ -24,20 +25,22 @@ namespace {
 
 const TApplicationNative* current = nullptr;
 
-HICON LoadApplicationIcon(int widthMetric, int heightMetric) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), current->iconResource.c_str(),
-                                         IMAGE_ICON, GetSystemMetrics(widthMetric),
-                                         GetSystemMetrics(heightMetric), LR_SHARED));
+// The window owns the icon it shows; the one it showed before goes once it is replaced.
+void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, IconHandle& kept) {
+    const auto dpi = static_cast<UINT>(DpiOf(native.window));
+    IconHandle icon =
+        IconOf(GetModuleHandleW(nullptr), current->iconResource.c_str(),
+               GetSystemMetricsForDpi(widthMetric, dpi), GetSystemMetricsForDpi(heightMetric, dpi));
+    SendMessageW(native.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
+    kept = std::move(icon);
 }
 
 }  // namespace
 
-void ShowApplicationIcon(HWND window) {
+void ShowApplicationIcon(TNative& native) {
     if (current == nullptr || current->iconResource.empty()) return;
-    SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(LoadApplicationIcon(SM_CXICON, SM_CYICON)));
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadApplicationIcon(SM_CXSMICON, SM_CYSMICON)));
+    SetIcon(native, ICON_BIG, SM_CXICON, SM_CYICON, native.bigIcon);
+    SetIcon(native, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, native.smallIcon);
 }
 
 TApplication::TApplication(int&, char**, TExceptionReport report)
@@ -73,7 +76,7 @@ void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
 void TApplication::SetIcon(const TIcon& icon) {
     native_->iconResource = Widen(icon.ResourceName());
-    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(WindowOf(*form));
+    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(*NativeOf(*form));
 }
 
 // Windows groups the program's windows on the taskbar by it.

@@ -3,7 +3,6 @@
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/TNative.hpp"
-#include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -32,14 +31,7 @@ TControl::~TControl() {
     if (parent_ == nullptr && IsWindow(native_->window)) DestroyWindow(native_->window);
 }
 
-void TControl::SetName(std::string_view name) {
-    name_ = name;
-    if (native_->nameAtom != 0) GlobalDeleteAtom(native_->nameAtom);
-    // A global atom, so that a test tool in another process can read the name.
-    native_->nameAtom = GlobalAddAtomW(Widen(name).c_str());
-    SetPropW(native_->window, L"TueftelmondName",
-             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(native_->nameAtom)));
-}
+void TControl::SetName(std::string_view name) { name_ = name; }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     native_->designBounds = RECT{left, top, left + width, top + height};

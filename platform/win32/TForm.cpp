@@ -58,6 +58,7 @@ HWND FirstTabStop(const TNative& native) {
 void FollowDpi(const TForm& form, TNative& native, WPARAM wParam, LPARAM lParam) {
     native.dpi = LOWORD(wParam);
     LayOutAgain(form);
+    ShowApplicationIcon(native);
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(native.window, nullptr, suggested.left, suggested.top,
                  suggested.right - suggested.left, suggested.bottom - suggested.top,
@@ -65,10 +66,35 @@ void FollowDpi(const TForm& form, TNative& native, WPARAM wParam, LPARAM lParam)
     InvalidateRect(native.window, nullptr, TRUE);
 }
 
+const TControl* ControlWithId(const TControl& control, int id) {
+    for (const std::unique_ptr<TControl>& child : control.Controls()) {
+        if (GetDlgCtrlID(WindowOf(*child)) == id) return child.get();
+        if (const TControl* inside = ControlWithId(*child, id)) return inside;
+    }
+    return nullptr;
+}
+
+// Test tools in another process read a control's name from its form, one UTF-16 unit per
+// message: wParam the control's ID, lParam the unit's index; 0 answers past the end.
+LRESULT ControlNameUnit(const TForm& form, WPARAM id, LPARAM index) {
+    const TControl* control = ControlWithId(form, static_cast<int>(id));
+    if (control == nullptr || index < 0) return 0;
+    const std::wstring name = Widen(control->Name());
+    const auto at = static_cast<std::size_t>(index);
+    return at < name.size() ? name[at] : 0;
+}
+
+UINT ControlNameMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Tueftelmond.ControlName");
+    return message;
+}
+
 // The control that had the focus gets it back whenever the form is activated again: after a
 // modal box, or after the user switched to another program.
 std::optional<LRESULT> FormMessage(TForm& form, TNative& native, UINT message, WPARAM wParam,
                                    LPARAM lParam) {
+    if (message == ControlNameMessage() && message != 0)
+        return ControlNameUnit(form, wParam, lParam);
     switch (message) {
         case WM_CLOSE:
             form.Close();
@@ -142,7 +168,7 @@ void TForm::Show() {
         Centre(native);
         native.lastFocus = FirstTabStop(native);
     }
-    ShowApplicationIcon(native.window);
+    ShowApplicationIcon(native);
     ShowWindow(native.window, SW_SHOW);
     SetForegroundWindow(native.window);
 }

@@ -5,16 +5,6 @@
 #include "platform/win32/WindowClass.hpp"
 
 namespace tueftelmond {
-namespace {
-
-constexpr wchar_t kNativeProperty[] = L"TueftelmondNative";
-
-}  // namespace
-
-TNative::~TNative() {
-    if (nameAtom != 0) GlobalDeleteAtom(nameAtom);
-    if (glyph != nullptr) DestroyIcon(glyph);
-}
 
 std::unique_ptr<TNative> TNative::Child(const TControl& parent, const wchar_t* windowClass,
                                         DWORD style, DWORD extendedStyle) {
@@ -23,20 +13,23 @@ std::unique_ptr<TNative> TNative::Child(const TControl& parent, const wchar_t* w
     native->font = parentNative.font;
     native->textColor = parentNative.textColor;
     native->background = parentNative.background;
-    native->window = WindowClass::Create(windowClass, WS_CHILD | WS_VISIBLE | style, extendedStyle,
-                                         parentNative.window, native.get());
+    TNative& topLevel = *NativeOf(GetAncestor(parentNative.window, GA_ROOT));
+    native->window =
+        WindowClass::Create(windowClass, WS_CHILD | WS_VISIBLE | style, extendedStyle,
+                            parentNative.window, native.get(), topLevel.nextControlId++);
     if (native->font)
         SendMessageW(native->window, WM_SETFONT, reinterpret_cast<WPARAM>(native->font.get()),
                      FALSE);
     return native;
 }
 
-void AttachNative(HWND window, TNative* native) { SetPropW(window, kNativeProperty, native); }
-
-void DetachNative(HWND window) { RemovePropW(window, kNativeProperty); }
-
+// Every child inside one of the layer's own windows is one the layer made; any other window's
+// GWLP_USERDATA is not ours to read.
 TNative* NativeOf(HWND window) {
-    return window != nullptr ? static_cast<TNative*>(GetPropW(window, kNativeProperty)) : nullptr;
+    if (!WindowClass::IsOwnClass(window) &&
+        !WindowClass::IsOwnClass(GetAncestor(window, GA_PARENT)))
+        return nullptr;
+    return reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 TNative* NativeOf(const TControl& control) { return NativeOf(WindowOf(control)); }
@@ -69,6 +62,11 @@ FontHandle FontOf(const TFont& font, int dpi) {
                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     return FontHandle(handle, DeleteObject);
+}
+
+IconHandle IconOf(HINSTANCE module, const wchar_t* resource, int width, int height) {
+    return IconHandle(
+        static_cast<HICON>(LoadImageW(module, resource, IMAGE_ICON, width, height, 0)));
 }
 
 }  // namespace tueftelmond

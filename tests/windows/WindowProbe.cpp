@@ -2,7 +2,8 @@
 // with their names, classes, places, states and texts, and which of them has the focus; tells
 // how wide an edit field's text is and how many pixels of a colour a control shows; sends a
 // window the message of a change of density.
-// Output is UTF-8, one tab-separated line per window; tabs, line breaks and backslashes in
+// Output is UTF-8, one tab-separated line per window (a control's line ends in its control
+// ID and the names of the window properties it carries); tabs, line breaks and backslashes in
 // texts are written as \t, \n, \r and \\.
 #include <fcntl.h>
 #include <io.h>
@@ -66,13 +67,35 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-// The program keeps each control's component name as a global atom in a window property.
+// The program's forms tell a control's component name by its control ID, one UTF-16 unit
+// per message, 0 past the end (platform/win32/TForm.cpp).
 std::wstring NameOf(HWND window) {
-    const auto atom =
-        static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, L"TueftelmondName")));
-    if (atom == 0) return L"-";
-    wchar_t name[256] = {};
-    return GlobalGetAtomNameW(atom, name, 256) > 0 ? name : L"-";
+    static const UINT nameMessage = RegisterWindowMessageW(L"Tueftelmond.ControlName");
+    const HWND form = GetAncestor(window, GA_ROOT);
+    const auto id = static_cast<WPARAM>(GetDlgCtrlID(window));
+    std::wstring name;
+    for (LPARAM at = 0; form != window && id != 0 && at < 256; ++at) {
+        DWORD_PTR unit = 0;
+        if (SendMessageTimeoutW(form, nameMessage, id, at, SMTO_NORMAL, 10000, &unit) == 0 ||
+            unit == 0)
+            break;
+        name += static_cast<wchar_t>(unit);
+    }
+    return name.empty() ? L"-" : name;
+}
+
+BOOL CALLBACK AddPropertyName(HWND, LPWSTR name, HANDLE, ULONG_PTR names) {
+    auto& list = *reinterpret_cast<std::wstring*>(names);
+    if (!list.empty()) list += L',';
+    list += IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(name)) : name;
+    return TRUE;
+}
+
+// The names of the window's properties, "-" for none.
+std::wstring PropertiesOf(HWND window) {
+    std::wstring names;
+    EnumPropsExW(window, AddPropertyName, reinterpret_cast<LPARAM>(&names));
+    return names.empty() ? L"-" : names;
 }
 
 HWND FocusOf(HWND window) {
@@ -105,9 +128,12 @@ RECT PlaceOf(HWND window) {
 }
 
 void PrintLine(const char* kind, HWND window, const RECT& place, const std::string& flags) {
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s\n", kind, Utf8(NameOf(window)).c_str(),
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s", kind, Utf8(NameOf(window)).c_str(),
                 Utf8(ClassOf(window)).c_str(), place.left, place.top, place.right - place.left,
                 place.bottom - place.top, flags.c_str(), Escaped(Utf8(TextOf(window))).c_str());
+    if (GetParent(window) != nullptr && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD))
+        std::printf("\t%d\t%s", GetDlgCtrlID(window), Utf8(PropertiesOf(window)).c_str());
+    std::printf("\n");
 }
 
 struct Search {
@@ -180,9 +206,11 @@ struct NamedSearch {
     HWND found = nullptr;
 };
 
+// A control without a name is found by its class, as the scripts do.
 BOOL CALLBACK FindNamed(HWND control, LPARAM parameter) {
     auto& search = *reinterpret_cast<NamedSearch*>(parameter);
-    if (NameOf(control) != search.name) return TRUE;
+    const std::wstring name = NameOf(control);
+    if (name != search.name && (name != L"-" || ClassOf(control) != search.name)) return TRUE;
     search.found = control;
     return FALSE;
 }
@@ -231,8 +259,9 @@ int PrintTextWidth(HWND field) {
     return 0;
 }
 
-// How many pixels of the colour the screen shows where the control is: a glyph's size.
-int PrintColorCount(HWND control, COLORREF color) {
+// How many pixels of the colour (or, with `other`, of any other colour) the screen shows
+// where the control is: a glyph's or an icon's size.
+int PrintColorCount(HWND control, COLORREF color, bool other = false) {
     RECT place{};
     GetWindowRect(control, &place);
     const int width = place.right - place.left;
@@ -244,7 +273,7 @@ int PrintColorCount(HWND control, COLORREF color) {
     BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
     long count = 0;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) count += GetPixel(copy, x, y) == color ? 1 : 0;
+        for (int x = 0; x < width; ++x) count += (GetPixel(copy, x, y) == color) != other ? 1 : 0;
     }
     SelectObject(copy, previous);
     DeleteObject(image);
@@ -283,6 +312,10 @@ int main() {
         const HWND field = FindControl(arguments[2], arguments[3]);
         return field != nullptr ? PrintTextWidth(field) : 2;
     }
+    if (count == 4 && std::wstring(arguments[1]) == L"ink-count") {
+        const HWND control = FindControl(arguments[2], arguments[3]);
+        return control != nullptr ? PrintColorCount(control, GetSysColor(COLOR_BTNFACE), true) : 2;
+    }
     if (count == 5 && std::wstring(arguments[1]) == L"color-count") {
         const HWND control = FindControl(arguments[2], arguments[3]);
         const unsigned long rgb = std::wcstoul(arguments[4], nullptr, 16);
@@ -292,6 +325,7 @@ int main() {
     }
     std::fputs(
         "usage: window-probe windows | controls TITLE | text-width TITLE CONTROL\n"
+        "       | ink-count TITLE CONTROL\n"
         "       | color-count TITLE CONTROL RRGGBB | dpi-changed TITLE DPI LEFT TOP WIDTH HEIGHT\n",
         stderr);
     return 1;
