@@ -10,7 +10,7 @@ namespace {
 // A control with a font of its own gets it at the new density; the others take their
 // parent's, which is new too.
 void LayOutAgain(const TControl& control, const FontHandle& inherited, int dpi) {
-    TNative& native = *NativeOf(control);
+    TNative& native = NativeOf(control);
     if (native.designFont) {
         ApplyFont(native, FontOf(*native.designFont, dpi));
     } else if (inherited) {

@@ -8,6 +8,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/ApplicationIcon.hpp"
 #include "platform/win32/Dpi.hpp"
@@ -18,19 +19,41 @@
 namespace tueftelmond {
 
 struct TApplicationNative {
-    std::wstring iconResource;
+    std::vector<TIcon::Image> iconImages;
 };
 
 namespace {
 
 const TApplicationNative* current = nullptr;
 
+// A PNG image's width, from its header chunk; 0 for what is no PNG.
+int PngWidth(const TIcon::Image& image) {
+    constexpr std::size_t kWidthAt = 16;
+    if (image.size() < kWidthAt + 4) return 0;
+    int width = 0;
+    for (std::size_t at = kWidthAt; at < kWidthAt + 4; ++at) width = width << 8 | image[at];
+    return width;
+}
+
+// The image of the icon closest to the size asked for, at or above it where there is one,
+// scaled to it by Windows.
+IconHandle MakeApplicationIcon(int width, int height) {
+    const TIcon::Image* chosen = nullptr;
+    for (const TIcon::Image& image : current->iconImages) {
+        chosen = &image;
+        if (PngWidth(image) >= width) break;
+    }
+    if (chosen == nullptr) return nullptr;
+    return IconHandle(CreateIconFromResourceEx(const_cast<PBYTE>(chosen->data()),
+                                               static_cast<DWORD>(chosen->size()), TRUE, 0x00030000,
+                                               width, height, LR_DEFAULTCOLOR));
+}
+
 // The window owns the icon it shows; the one it showed before goes once it is replaced.
 void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, IconHandle& kept) {
     const auto dpi = static_cast<UINT>(DpiOf(native.window));
-    IconHandle icon =
-        IconOf(GetModuleHandleW(nullptr), current->iconResource.c_str(),
-               GetSystemMetricsForDpi(widthMetric, dpi), GetSystemMetricsForDpi(heightMetric, dpi));
+    IconHandle icon = MakeApplicationIcon(GetSystemMetricsForDpi(widthMetric, dpi),
+                                          GetSystemMetricsForDpi(heightMetric, dpi));
     SendMessageW(native.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
     kept = std::move(icon);
 }
@@ -38,7 +61,7 @@ void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, I
 }  // namespace
 
 void ShowApplicationIcon(TNative& native) {
-    if (current == nullptr || current->iconResource.empty()) return;
+    if (current == nullptr || current->iconImages.empty()) return;
     SetIcon(native, ICON_BIG, SM_CXICON, SM_CYICON, native.bigIcon);
     SetIcon(native, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, native.smallIcon);
 }
@@ -75,8 +98,8 @@ std::string TApplication::ExecutablePath() {
 void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
 void TApplication::SetIcon(const TIcon& icon) {
-    native_->iconResource = Widen(icon.ResourceName());
-    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(*NativeOf(*form));
+    native_->iconImages = icon.Images();
+    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(NativeOf(*form));
 }
 
 // Windows groups the program's windows on the taskbar by it.

@@ -10,7 +10,7 @@ namespace {
 // A font set on a control reaches every control inside it that has none of its own.
 void Inherit(const TControl& control, const FontHandle& font, TColor color) {
     for (const std::unique_ptr<TControl>& child : control.Controls()) {
-        TNative& native = *NativeOf(*child);
+        TNative& native = NativeOf(*child);
         if (native.designFont) continue;
         native.textColor = color;
         ApplyFont(native, font);
@@ -46,8 +46,20 @@ void TControl::SetFont(const TFont& font) {
     InvalidateRect(native_->window, nullptr, TRUE);
 }
 
-TNativeHandle TControl::Handle() const { return native_->window; }
+bool TControl::Focused() const { return GetFocus() == native_->window; }
+
+bool TControl::CanFocus() const {
+    return IsWindowVisible(native_->window) && IsWindowEnabled(native_->window);
+}
+
+// As in a dialog, a field the focus is moved to has its whole text selected.
+void TControl::SetFocus() {
+    ::SetFocus(native_->window);
+    if (TakesTyping()) SendMessageW(native_->window, EM_SETSEL, 0, -1);
+}
 
 TNative& TControl::Native() const { return *native_; }
+
+TNative& NativeOf(const TControl& control) { return *control.native_; }
 
 }  // namespace tueftelmond

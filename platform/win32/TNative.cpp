@@ -1,15 +1,25 @@
 #include "platform/win32/TNative.hpp"
 
+#include "platform/ThemeColours.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
 
 namespace tueftelmond {
+namespace {
+
+int SystemIndex(TSystemColor color) {
+    return color == TSystemColor::BtnFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT;
+}
+
+}  // namespace
+
+COLORREF ColorRefOf(TColor::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
 std::unique_ptr<TNative> TNative::Child(const TControl& parent, const wchar_t* windowClass,
                                         DWORD style, DWORD extendedStyle) {
     auto native = std::make_unique<TNative>();
-    const TNative& parentNative = *NativeOf(parent);
+    const TNative& parentNative = NativeOf(parent);
     native->font = parentNative.font;
     native->textColor = parentNative.textColor;
     native->background = parentNative.background;
@@ -32,27 +42,23 @@ TNative* NativeOf(HWND window) {
     return reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-TNative* NativeOf(const TControl& control) { return NativeOf(WindowOf(control)); }
+HWND WindowOf(const TControl& control) { return NativeOf(control).window; }
 
-HWND WindowOf(const TControl& control) { return static_cast<HWND>(control.Handle()); }
+TColor::Rgb SystemRgb(TSystemColor color) {
+    const COLORREF system = GetSysColor(SystemIndex(color));
+    return {GetRValue(system), GetGValue(system), GetBValue(system)};
+}
 
 COLORREF ColorRefOf(TColor color) {
-    if (color.IsSystem()) {
-        return GetSysColor(color.SystemColor() == TSystemColor::BtnFace ? COLOR_BTNFACE
-                                                                        : COLOR_WINDOWTEXT);
-    }
-    const TColor::Rgb rgb = color.FixedRgb();
-    return RGB(rgb.red, rgb.green, rgb.blue);
+    if (color.IsSystem()) return GetSysColor(SystemIndex(color.SystemColor()));
+    return ColorRefOf(TextColourOn(color.FixedRgb(), SystemRgb(TSystemColor::BtnFace)));
 }
 
 BrushHandle BrushOf(TColor color) {
-    if (color.IsSystem()) {
-        // The system's own brushes are shared and never deleted.
-        const int index =
-            color.SystemColor() == TSystemColor::BtnFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT;
-        return BrushHandle(GetSysColorBrush(index), [](HBRUSH) {});
-    }
-    return BrushHandle(CreateSolidBrush(ColorRefOf(color)), DeleteObject);
+    // The system's own brushes are shared and never deleted.
+    if (color.IsSystem())
+        return BrushHandle(GetSysColorBrush(SystemIndex(color.SystemColor())), [](HBRUSH) {});
+    return BrushHandle(CreateSolidBrush(ColorRefOf(color.FixedRgb())), DeleteObject);
 }
 
 FontHandle FontOf(const TFont& font, int dpi) {

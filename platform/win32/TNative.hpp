@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/TBitBtnKind.hpp"
 #include "platform/TColor.hpp"
@@ -36,9 +35,6 @@ struct TNative {
     FontHandle font;
     TColor textColor = clWindowText;
     BrushHandle background;
-    // Whether Tab stops on the control, and whether the arrow keys may.
-    bool tabStop = false;
-    bool focusable = false;
     // Runs before the window class's own handling; an answer ends it.
     MessageHandler onMessage;
     // A button's press, from its parent's WM_COMMAND.
@@ -47,9 +43,10 @@ struct TNative {
     // does after each message it got.
     std::function<bool(const MSG&)> dialogKeys;
     std::function<void()> afterMessage;
-    // A form's focus chain, and the control that had the focus when the form lost it.
-    std::vector<TControl*> tabOrder;
+    // The control of a form that had the focus when the form lost it, and the focus the
+    // form's rules last heard of.
     HWND lastFocus = nullptr;
+    HWND knownFocus = nullptr;
     SIZE clientSize{};
     bool shown = false;
     // A top-level window's icons, loaded at its density, and the ID its next child gets.
@@ -78,10 +75,14 @@ struct TNative {
 
 // The native part of the control whose window this is, if it is one of the layer's.
 TNative* NativeOf(HWND window);
-TNative* NativeOf(const TControl& control);
+TNative& NativeOf(const TControl& control);
+// The window of a control, for the backend and its tests.
 HWND WindowOf(const TControl& control);
 
+// A colour as text is drawn in it on the theme's button face: system colours as they are,
+// fixed ones made readable on the face.
 COLORREF ColorRefOf(TColor color);
+COLORREF ColorRefOf(TColor::Rgb rgb);
 // The font at a density: its height is the characters' height, not the cell's.
 FontHandle FontOf(const TFont& font, int dpi);
 BrushHandle BrushOf(TColor color);

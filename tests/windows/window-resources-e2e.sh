@@ -70,11 +70,11 @@ wait_for_title Didoderuvod
 expect_equal "the box's button is IDOK" "$(control_line Didoderuvod Button | cut -f7)" "1"
 expect_own_ids Didoderuvod
 expect_no_properties Didoderuvod
-expect_equal "box button at 96 dpi" "$(size_of Didoderuvod Button)" "75,23"
+expect_equal "box button at 96 dpi" "$(size_of Didoderuvod Button)" "88,23"
 icon_pixels=$(probe ink-count Didoderuvod Static)
 ((icon_pixels > 0)) || fail "no icon in the box"
 probe dpi-changed Didoderuvod 192 200 150 600 300 || fail "WM_DPICHANGED could not be sent to the box"
-expect_eventually "box button at 192 dpi" "150,46" size_of Didoderuvod Button
+expect_eventually "box button at 192 dpi" "176,46" size_of Didoderuvod Button
 expect_equal "box icon's place at 192 dpi" "$(size_of Didoderuvod Static)" "64,64"
 expect_equal "box at the suggested place" "$(frame_of Didoderuvod | cut -d, -f1-2)" "200,150"
 expect_equal "box text at 192 dpi" "$(text_of Didoderuvod TMessageView)" "'' ist kein gültiger Integerwert."
@@ -92,7 +92,7 @@ expect_eventually "icons at 192 dpi" "Icon(64x64) Icon(32x32) " icon_sizes "$mai
 activate_title "$main"
 keys Return
 wait_for_title Didoderuvod
-expect_equal "new box's button at 192 dpi" "$(size_of Didoderuvod Button)" "150,46"
+expect_equal "new box's button at 192 dpi" "$(size_of Didoderuvod Button)" "176,46"
 expect_ink_grown "new box's icon at 192 dpi" Didoderuvod Static "$icon_pixels"
 activate_title Didoderuvod
 keys Escape
