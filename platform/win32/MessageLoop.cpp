@@ -19,7 +19,7 @@ void Dispatch(const MSG& message) {
     }
     // The message may have closed the window; ask again.
     topLevel = NativeOf(GetActiveWindow());
-    if (topLevel != nullptr && topLevel->afterMessage) topLevel->afterMessage();
+    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
 }
 
 }  // namespace

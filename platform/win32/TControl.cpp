@@ -56,6 +56,8 @@ bool TControl::CanFocus() const {
 void TControl::SetFocus() {
     ::SetFocus(native_->window);
     if (TakesTyping()) SendMessageW(native_->window, EM_SETSEL, 0, -1);
+    const TNative* topLevel = NativeOf(GetAncestor(native_->window, GA_ROOT));
+    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
 }
 
 TNative& TControl::Native() const { return *native_; }

@@ -133,7 +133,7 @@ TForm::TForm() : TControl(nullptr, FormNative()) {
         return FormMessage(*this, native, message, wParam, lParam);
     };
     native.dialogKeys = [this](const MSG& message) { return HandleFormKey(*this, message); };
-    native.afterMessage = [this, &native] { NoteFocus(*this, native); };
+    native.noteFocus = [this, &native] { NoteFocus(*this, native); };
 }
 
 // The window outlives the form's own members by a little: it goes in ~TControl.
@@ -141,7 +141,7 @@ TForm::~TForm() {
     TNative& native = Native();
     native.onMessage = nullptr;
     native.dialogKeys = nullptr;
-    native.afterMessage = nullptr;
+    native.noteFocus = nullptr;
 }
 
 void TForm::SetCaption(std::string_view caption) {

@@ -39,10 +39,10 @@ struct TNative {
     MessageHandler onMessage;
     // A button's press, from its parent's WM_COMMAND.
     std::function<void()> onClick;
-    // A top-level window's dialog keys, tried before a message is dispatched, and what it
-    // does after each message it got.
+    // A top-level window's dialog keys, tried before a message is dispatched, and its check
+    // whether its focus moved, after each message it got and after the layer set the focus.
     std::function<bool(const MSG&)> dialogKeys;
-    std::function<void()> afterMessage;
+    std::function<void()> noteFocus;
     // The control of a form that had the focus when the form lost it, and the focus the
     // form's rules last heard of.
     HWND lastFocus = nullptr;
