@@ -82,6 +82,7 @@ HWND WindowOf(const TControl& control);
 // A colour as text is drawn in it on the theme's button face: system colours as they are,
 // fixed ones made readable on the face.
 COLORREF ColorRefOf(TColor color);
+// The colour exactly.
 COLORREF ColorRefOf(TColor::Rgb rgb);
 // The font at a density: its height is the characters' height, not the cell's.
 FontHandle FontOf(const TFont& font, int dpi);
