@@ -1,7 +1,5 @@
 #include "platform/win32/ModalBox.hpp"
 
-#include <commctrl.h>
-
 #include <cstring>
 
 #include "platform/Centring.hpp"
@@ -66,8 +64,9 @@ ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption
     native_.dialogKeys = [this](const MSG& queued) { return HandleKey(queued); };
     CreateControls();
     ShowAtDensity();
-    const SIZE frame = Layout(WorkAreaNear(owner_));
-    const TPoint place = CentredIn(WorkAreaNear(owner_), {frame.cx, frame.cy});
+    const TRect work = WorkAreaNear(owner_);
+    const SIZE frame = Layout(work);
+    const TPoint place = CentredIn(work, {frame.cx, frame.cy});
     Place(native_.window, {place.x, place.y, frame.cx, frame.cy});
 }
 
@@ -88,7 +87,7 @@ void ModalBox::CreateControls() {
     ok_.onClick = [this] { Close(); };
 }
 
-// The font, the system's icon and the text's lines at the box's density.
+// The font, the system's icon and the text's view at the box's density.
 void ModalBox::ShowAtDensity() {
     font_ = MessageFont(dpi_);
     SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
