@@ -8,7 +8,11 @@ program=$1
 shift
 
 start_x_session
-make_prefix
+# The classic look, which draws with the system colours the theme cases set; a visual style
+# would draw the buttons in colours of its own. Wine reads the setting when its server starts.
+make_prefix '[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]
+"ThemeActive"="0"'
+stop_wineserver
 status=0
 in_wine "$program" "$@" </dev/null || status=$?
 expect_equal "exit code of $(basename "$program")" "$status" 0

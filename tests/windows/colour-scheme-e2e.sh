@@ -29,25 +29,25 @@ make_prefix "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\T
 stop_wineserver
 start_windows_program "$program" "$main"
 
-# The scheme took: the heading's face is the scheme's.
+# The scheme took: the heading's face is the scheme's. The window may still be drawing when
+# it first has the keyboard.
 read -r r g b <<<"$face"
 face_hex=$(printf '%02x%02x%02x' "$r" "$g" "$b")
-face_pixels=$(probe color-count "$main" PnlUeberschrift "$face_hex")
-((face_pixels > 435 * 53 / 2)) || fail "the heading's face is not the scheme's: $face_pixels pixels of $face_hex"
+on_scheme_face() {
+    (($(probe color-count "$main" PnlUeberschrift "$face_hex") > 435 * 53 / 2))
+}
+wait_for 20 on_scheme_face ||
+    fail "the heading's face is not the scheme's: $(probe color-count "$main" PnlUeberschrift "$face_hex") pixels of $face_hex"
 echo "ok: the heading on the scheme's face ($face_hex)"
 
-at_least() {
-    awk -v measured="$1" -v minimum="$2" 'BEGIN { exit !(measured >= minimum) }'
+stands_out() {
+    probe contrast "$main" "$1" | awk -v minimum="$2" '{ exit !($1 >= minimum) }'
 }
 expect_contrast() {
-    local measured
-    measured=$(probe contrast "$main" "$1")
-    at_least "$measured" "$2" || fail "$1 stands out by $measured:1 only, not $2:1"
-    echo "ok: $1 stands out by $measured:1 (at least $2:1)"
+    wait_for 20 stands_out "$1" "$2" ||
+        fail "$1 stands out by $(probe contrast "$main" "$1"):1 only, not $2:1"
+    echo "ok: $1 stands out by $(probe contrast "$main" "$1"):1 (at least $2:1)"
 }
-# The window may still be drawing when it first has the keyboard.
-wait_for 20 sh -c "$(declare -f probe); window_probe='$window_probe'; probe contrast '$main' PnlUeberschrift | awk '{ exit !(\$1 > 1) }'" ||
-    fail "no coloured heading on the screen"
 expect_contrast PnlUeberschrift 4.5
 expect_contrast BitBtnLosGehts 3
 expect_contrast BitBtnInformation 3

@@ -29,9 +29,12 @@ constexpr std::chrono::seconds kDeadline{10};
 // Wakes every waiting loop, so that deadlines are kept and boxes are seen while they run.
 constexpr UINT kTickMilliseconds = 10;
 
-// What the thread's message loops took of the input sent: key and button releases.
+// What the thread's message loops took of the input sent: presses and releases of keys and
+// of the mouse button.
 struct InputSeen {
+    long keyDowns = 0;
     long keyUps = 0;
+    long buttonDowns = 0;
     long buttonUps = 0;
 };
 
@@ -43,18 +46,41 @@ InputSeen& Seen() {
 LRESULT CALLBACK NoteInput(int code, WPARAM wParam, LPARAM lParam) {
     const auto& message = *reinterpret_cast<const MSG*>(lParam);
     if (code == HC_ACTION && wParam == PM_REMOVE) {
-        if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP) ++Seen().keyUps;
-        if (message.message == WM_LBUTTONUP || message.message == WM_NCLBUTTONUP)
-            ++Seen().buttonUps;
+        InputSeen& seen = Seen();
+        switch (message.message) {
+            case WM_KEYDOWN:
+            case WM_SYSKEYDOWN:
+                ++seen.keyDowns;
+                break;
+            case WM_KEYUP:
+            case WM_SYSKEYUP:
+                ++seen.keyUps;
+                break;
+            case WM_LBUTTONDOWN:
+            case WM_NCLBUTTONDOWN:
+                ++seen.buttonDowns;
+                break;
+            case WM_LBUTTONUP:
+            case WM_NCLBUTTONUP:
+                ++seen.buttonUps;
+                break;
+            default:
+                break;
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Runs the backend's message loop until the condition holds, or fails at the deadline.
-void RunUntil(const std::function<bool()>& done, const std::string& what) {
-    const Clock::time_point deadline = Clock::now() + kDeadline;
+// Runs the backend's message loop until the condition holds or the time is up.
+bool RunFor(const std::function<bool()>& done, Clock::duration time) {
+    const Clock::time_point deadline = Clock::now() + time;
     RunMessageLoop([&] { return done() || Clock::now() > deadline; });
-    if (!done()) ADD_FAILURE() << "the window system did not deliver " << what << " in time";
+    return done();
+}
+
+void RunUntil(const std::function<bool()>& done, const std::string& what) {
+    if (!RunFor(done, kDeadline))
+        ADD_FAILURE() << "the window system did not deliver " << what << " in time";
 }
 
 std::wstring TextOf(HWND window) {
@@ -109,6 +135,34 @@ WORD VirtualKeyOf(const TKeyEvent& key) {
     return static_cast<WORD>(key.letter);
 }
 
+// Windows gives input to the foreground window; after a box has closed the X server may take a
+// moment to give its owner the keyboard back, which is asked for again until it has.
+void WaitForKeyboard() {
+    RunUntil(
+        [] {
+            HWND active = GetAncestor(GetFocus(), GA_ROOT);
+            if (active != nullptr && GetForegroundWindow() == active) return true;
+            if (active != nullptr) SetForegroundWindow(active);
+            return false;
+        },
+        "the keyboard to the window with the focus");
+}
+
+// Sends the input until the thread takes its first press: while the X server moves the
+// keyboard from a closed box back to its owner, Windows may have no window to give input to,
+// and drops it. Then waits until every release has been taken.
+void SendInputs(std::vector<INPUT> inputs, long InputSeen::*downs, long InputSeen::*ups,
+                long releases, const std::string& what) {
+    const long expected = Seen().*ups + releases;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        WaitForKeyboard();
+        const long before = Seen().*downs;
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        if (RunFor([&] { return Seen().*downs > before; }, std::chrono::seconds(2))) break;
+    }
+    RunUntil([&] { return Seen().*ups >= expected; }, what);
+}
+
 // The modifiers go down first and up last, as fingers press them.
 void SendKey(WORD virtualKey, const TShiftState& held) {
     std::vector<WORD> modifiers;
@@ -121,24 +175,35 @@ void SendKey(WORD virtualKey, const TShiftState& held) {
     inputs.push_back(KeyInput(virtualKey, true));
     for (auto at = modifiers.rbegin(); at != modifiers.rend(); ++at)
         inputs.push_back(KeyInput(*at, true));
-    const long expected = Seen().keyUps + static_cast<long>(modifiers.size()) + 1;
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    RunUntil([expected] { return Seen().keyUps >= expected; }, "a key");
+    SendInputs(inputs, &InputSeen::keyDowns, &InputSeen::keyUps,
+               static_cast<long>(modifiers.size()) + 1, "a key");
 }
 
+INPUT MouseInput(DWORD flags, POINT at = {}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+// The pointer is moved until it is there (the X server may still report where it was), then
+// the button pressed and released.
 void ClickAt(const TRect& place) {
-    const int x = place.left + place.width / 2;
-    const int y = place.top + place.height / 2;
-    std::vector<INPUT> inputs(3);
-    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    const long expected = Seen().buttonUps + 1;
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    RunUntil([expected] { return Seen().buttonUps >= expected; }, "a click");
+    const POINT target{place.left + place.width / 2, place.top + place.height / 2};
+    RunUntil(
+        [target] {
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            if (cursor.x == target.x && cursor.y == target.y) return true;
+            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
+            SendInput(1, &move, sizeof(INPUT));
+            return false;
+        },
+        "the pointer's move");
+    SendInputs({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)},
+               &InputSeen::buttonDowns, &InputSeen::buttonUps, 1, "a click");
 }
 
 // The bits of an icon's colour image, to tell two icons apart.
@@ -309,20 +374,22 @@ public:
         return {work.left, work.top, work.right - work.left, work.bottom - work.top};
     }
 
-    // From the screen, as drawn.
+    // As the control has drawn itself, from its own device context: the screen may still
+    // show what was there before.
     std::vector<TColor::Rgb> Grab(const TControl& control) override {
         HWND window = WindowOf(control);
-        RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr,
+        RedrawWindow(window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        const TRect place = ScreenRectOf(window);
-        HDC screen = GetDC(nullptr);
-        HDC copy = CreateCompatibleDC(screen);
-        HBITMAP image = CreateCompatibleBitmap(screen, place.width, place.height);
+        RECT area{};
+        GetClientRect(window, &area);
+        HDC drawn = GetDC(window);
+        HDC copy = CreateCompatibleDC(drawn);
+        HBITMAP image = CreateCompatibleBitmap(drawn, area.right, area.bottom);
         HGDIOBJ previous = SelectObject(copy, image);
-        BitBlt(copy, 0, 0, place.width, place.height, screen, place.left, place.top, SRCCOPY);
+        BitBlt(copy, 0, 0, area.right, area.bottom, drawn, 0, 0, SRCCOPY);
         std::vector<TColor::Rgb> pixels;
-        for (int y = 0; y < place.height; ++y) {
-            for (int x = 0; x < place.width; ++x) {
+        for (int y = 0; y < area.bottom; ++y) {
+            for (int x = 0; x < area.right; ++x) {
                 const COLORREF pixel = GetPixel(copy, x, y);
                 pixels.push_back({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)});
             }
@@ -330,7 +397,7 @@ public:
         SelectObject(copy, previous);
         DeleteObject(image);
         DeleteDC(copy);
-        ReleaseDC(nullptr, screen);
+        ReleaseDC(window, drawn);
         return pixels;
     }
 
