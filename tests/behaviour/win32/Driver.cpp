@@ -1,6 +1,7 @@
 // The Win32 backend's driver of the behaviour test: real input through SendInput, which
 // Windows queues as a keyboard and a mouse would and the backend's own message loop takes;
-// what the windows show read back from them and from the screen.
+// what the windows show read back from them.
+
 // windows.h first: the other Windows headers build on it.
 // clang-format off
 #include <windows.h>
