@@ -574,6 +574,20 @@ private slots:
         QVERIFY(box.screen.contains(box.okButton));
     }
 
+    // The fields set no length limit of their own: a pasted text longer than QLineEdit's
+    // default of 32,767 characters is kept whole and quoted whole.
+    void aPastedHugeInputIsKeptWhole() {
+        const QString huge(40000, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(huge + QLatin1Char('x'));
+        FocusOn("EdtEingabe1");
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(TextOf(form_->EdtEingabe1).size(), huge.size() + 1);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(Qt::Key_Return); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(watcher.Boxes().front().message, "'" + huge + "x' ist kein gültiger Integerwert.");
+    }
+
     void longNumbersShowFromTheirStart_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");

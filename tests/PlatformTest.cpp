@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -192,6 +193,18 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_X);
         QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit.text(), second);
+    }
+
+    // Qt's own texts, as in an edit field's context menu, are German like the program's.
+    void editContextMenuIsGerman() {
+        QtEdit edit(nullptr);
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QCOMPARE(entries, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                       "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 
     void editTextCrossesAsUtf8() {

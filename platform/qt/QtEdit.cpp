@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <limits>
 
 namespace tueftelmond {
 namespace {
@@ -25,6 +26,8 @@ qsizetype ChangedCharacters(const QString& before, const QString& after) {
 
 QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // The field takes text of any length; QLineEdit would cut it at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         CountChange(text);
         ShowWholeTextAsToolTip();

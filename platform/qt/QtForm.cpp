@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 
 #include "platform/qt/QtButton.hpp"
-#include "platform/qt/ScreenCentre.hpp"
-#include "platform/qt/X11Placement.hpp"
+#include "platform/qt/TopLevelWindow.hpp"
 
 namespace tueftelmond {
 
-QtForm::QtForm() : QWidget(nullptr, Qt::Window) {
+QtForm::QtForm() : QWidget(nullptr, Qt::Window), topLevel_(new TopLevelWindow(*this)) {
     focusWatch_ =
         connect(qApp, &QApplication::focusChanged, this, [this] { ShowDefaultButtonFrame(); });
 }
@@ -41,24 +40,11 @@ void QtForm::setVisible(bool visible) {
     if (visible && !shownBefore_) {
         shownBefore_ = true;
         create();
-        CentreOnScreen(*this);
-        centreWithFrame_ = true;
+        topLevel_->Centre();
         if (QWidget* first = FirstTabStop()) first->setFocus(Qt::OtherFocusReason);
         ShowDefaultButtonFrame();
     }
     QWidget::setVisible(visible);
-}
-
-// The window manager adds its frame only after the window is mapped, when the first centring
-// could not count it; once the frame is there, the window manager is asked to centre the
-// window with it.
-bool QtForm::event(QEvent* event) {
-    const bool result = QWidget::event(event);
-    if (centreWithFrame_ &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)) {
-        centreWithFrame_ = !CentreFramedWindowOnX11(*this);
-    }
-    return result;
 }
 
 void QtForm::closeEvent(QCloseEvent* event) {

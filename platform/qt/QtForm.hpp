@@ -6,6 +6,7 @@
 namespace tueftelmond {
 
 class QtButton;
+class TopLevelWindow;
 
 // The window behind a TForm: fixed in size, centred when first shown, the focus on its first
 // tab stop, and the default-button frame on the button that Enter would press.
@@ -21,16 +22,15 @@ public:
 
 protected:
     void setVisible(bool visible) override;
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowDefaultButtonFrame();
 
+    TopLevelWindow* topLevel_;
     std::function<void()> onClosed_;
     QMetaObject::Connection focusWatch_;
     bool shownBefore_ = false;
-    bool centreWithFrame_ = false;
 };
 
 }  // namespace tueftelmond

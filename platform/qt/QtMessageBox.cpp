@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "platform/qt/ScreenCentre.hpp"
+#include "platform/qt/TopLevelWindow.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -56,7 +56,8 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const QStri
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       type_(type),
       message_(WithLineFeeds(message)),
-      messageView_(CreateMessageView(message_, this)) {
+      messageView_(CreateMessageView(message_, this)),
+      topLevel_(new TopLevelWindow(*this)) {
     setWindowTitle(caption);
     setAccessibleName(caption);
     setAccessibleDescription(message_);
@@ -93,11 +94,21 @@ QString QtMessageBox::Message() const { return message_; }
 void QtMessageBox::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     adjustSize();
-    CentreOnScreen(*this);
+    topLevel_->Centre();
     exec();
     // The window below gets the keyboard back, with its focus where it was, whether or not
     // the window system would hand it back by itself.
     if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
+}
+
+// The box is modal: minimised, it would leave the window below it dead. The window manager may
+// offer to minimise it all the same, so it comes straight back.
+void QtMessageBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
 }
 
 // Sizes the view to its text: as wide as the widest line up to half the screen, as tall as

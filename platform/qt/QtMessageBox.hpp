@@ -8,6 +8,8 @@ class QTextEdit;
 
 namespace tueftelmond {
 
+class TopLevelWindow;
+
 // The dialog behind a TMessageForm.
 class QtMessageBox : public QDialog {
 public:
@@ -18,6 +20,9 @@ public:
     // Centred on the screen; returns when the box is closed.
     void ShowModal();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FitMessageView();
     void CopyToClipboard() const;
@@ -25,6 +30,7 @@ private:
     TMsgDlgType type_;
     QString message_;
     QTextEdit* messageView_;
+    TopLevelWindow* topLevel_;
 };
 
 }  // namespace tueftelmond

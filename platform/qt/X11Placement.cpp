@@ -55,15 +55,19 @@ std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, xcb_w
     return extents;
 }
 
+xcb_connection_t* ConnectionOf(const QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || window.windowHandle() == nullptr) return nullptr;
+    // Qt's offscreen platform offers the interface too, with no X connection behind it.
+    return x11->connection();
+}
+
 }  // namespace
 
 bool CentreFramedWindowOnX11(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QScreen* screen = window.screen();
-    if (x11 == nullptr || screen == nullptr || window.windowHandle() == nullptr) return true;
-    // Qt's offscreen platform offers the interface too, with no X connection behind it.
-    xcb_connection_t* connection = x11->connection();
-    if (connection == nullptr) return true;
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (connection == nullptr || screen == nullptr) return true;
     const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
     const std::optional<FrameExtents> frame = ReadFrameExtents(connection, client);
     if (!frame) return false;
@@ -99,6 +103,21 @@ bool CentreFramedWindowOnX11(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     return true;
+}
+
+void ShowCaptionAsGivenOnX11(QWidget& window) {
+    if (!window.windowTitle().isEmpty()) return;
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (connection == nullptr) return;
+    const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    const xcb_atom_t netName = Atom(connection, "_NET_WM_NAME");
+    if (utf8 != XCB_ATOM_NONE && netName != XCB_ATOM_NONE) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, netName, utf8, 8, 0, "");
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
 }
 
 }  // namespace tueftelmond
