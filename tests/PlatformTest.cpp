@@ -14,7 +14,7 @@
 #include "platform/TForm.hpp"
 #include "platform/TMessageForm.hpp"
 #include "platform/qt/QtEdit.hpp"
-#include "platform/qt/TNative.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
 
@@ -136,7 +136,7 @@ private slots:
 
     void shortMessagesAreNotWrapped() {
         const TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.");
-        auto* view = static_cast<QWidget*>(box.Handle())->findChild<QTextEdit*>();
+        auto* view = BoxOf(box).findChild<QTextEdit*>();
         QVERIFY(view != nullptr);
         QCOMPARE(view->document()->blockCount(), 1);
         QCOMPARE(view->document()->firstBlock().layout()->lineCount(), 1);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/EventHandler.hpp"
-#include "platform/qt/DialogKeys.hpp"
 #include "platform/qt/EditAccessible.hpp"
+#include "platform/qt/KeyTranslator.hpp"
 #include "platform/qt/QtEdit.hpp"
 #include "platform/qt/QtForm.hpp"
 
@@ -62,7 +62,7 @@ QtApplication::QtApplication(int& argc, char** argv)
     FinishStart();
     // The main form decides when the program ends, not the last window to close.
     setQuitOnLastWindowClosed(false);
-    installEventFilter(new DialogKeys(this));
+    installEventFilter(new KeyTranslator(this));
     InstallGermanQtTexts();
     QAccessible::installFactory(Accessible);
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/TEdit.hpp"
+#include "platform/qt/QtStyling.hpp"
+
 namespace tueftelmond {
 namespace {
 
@@ -84,8 +87,8 @@ void QtEdit::ShowWholeTextAsToolTip() {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect textArea = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= textArea.width();
-    setToolTip(fits ? QString() : text());
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    setToolTip(ToQString(TEdit::ToolTipFor(text().toStdString(), textWidth, textArea.width())));
 }
 
 }  // namespace tueftelmond

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "platform/TGroupBox.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 

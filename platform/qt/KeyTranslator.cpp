@@ -1,0 +1,89 @@
+#include "platform/qt/KeyTranslator.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/TFormBackend.hpp"
+#include "platform/qt/QtForm.hpp"
+#include "platform/qt/QtMessageBox.hpp"
+
+namespace tueftelmond {
+namespace {
+
+TKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return TKey::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TKey::Enter;
+        case Qt::Key_Escape:
+            return TKey::Escape;
+        case Qt::Key_Left:
+            return TKey::Left;
+        case Qt::Key_Right:
+            return TKey::Right;
+        case Qt::Key_Up:
+            return TKey::Up;
+        case Qt::Key_Down:
+            return TKey::Down;
+        default:
+            return TKey::Other;
+    }
+}
+
+// Qt names a letter key by its upper-case letter, whatever Shift and Caps Lock make of it.
+char LetterOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<char>('0' + (key - Qt::Key_0));
+    return 0;
+}
+
+// The focused edit field gets the key it stands for, with the same modifiers.
+bool Deliver(QWidget& focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent instead(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&focus, &instead);
+    return true;
+}
+
+bool ObeyForm(TForm& form, QWidget& focus, const QKeyEvent& key) {
+    switch (TFormBackend::KeyDown(form, KeyTranslator::ToKeyEvent(key))) {
+        case TKeyOutcome::ToControl:
+            return false;
+        case TKeyOutcome::Taken:
+            return true;
+        case TKeyOutcome::ToControlAsLeft:
+            return Deliver(focus, Qt::Key_Left, key.modifiers());
+        case TKeyOutcome::ToControlAsRight:
+            return Deliver(focus, Qt::Key_Right, key.modifiers());
+    }
+    return false;
+}
+
+}  // namespace
+
+KeyTranslator::KeyTranslator(QObject* parent) : QObject(parent) {}
+
+bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // A key that the focus widget ignores travels on to its parents; act on it only once.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || watched != focus) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (auto* box = dynamic_cast<QtMessageBox*>(focus->window())) {
+        return box->HandleKey(ToKeyEvent(key));
+    }
+    auto* window = dynamic_cast<QtForm*>(focus->window());
+    if (window == nullptr || window->Form() == nullptr) return false;
+    return ObeyForm(*window->Form(), *focus, key);
+}
+
+TKeyEvent KeyTranslator::ToKeyEvent(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return {KeyOf(key.key()), LetterOf(key.key()),
+            TShiftState{held.testFlag(Qt::ShiftModifier) || key.key() == Qt::Key_Backtab,
+                        held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier)}};
+}
+
+}  // namespace tueftelmond
