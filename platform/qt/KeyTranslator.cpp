@@ -10,27 +10,23 @@
 namespace tueftelmond {
 namespace {
 
+struct KeyPair {
+    Qt::Key qt;
+    TKey key;
+};
+
+// Shift+Tab comes as Backtab; keypad Enter as Enter.
+constexpr KeyPair kKeys[] = {
+    {Qt::Key_Tab, TKey::Tab},     {Qt::Key_Backtab, TKey::Tab},   {Qt::Key_Return, TKey::Enter},
+    {Qt::Key_Enter, TKey::Enter}, {Qt::Key_Escape, TKey::Escape}, {Qt::Key_Left, TKey::Left},
+    {Qt::Key_Right, TKey::Right}, {Qt::Key_Up, TKey::Up},         {Qt::Key_Down, TKey::Down},
+};
+
 TKey KeyOf(int key) {
-    switch (key) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return TKey::Tab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return TKey::Enter;
-        case Qt::Key_Escape:
-            return TKey::Escape;
-        case Qt::Key_Left:
-            return TKey::Left;
-        case Qt::Key_Right:
-            return TKey::Right;
-        case Qt::Key_Up:
-            return TKey::Up;
-        case Qt::Key_Down:
-            return TKey::Down;
-        default:
-            return TKey::Other;
+    for (const KeyPair& pair : kKeys) {
+        if (pair.qt == key) return pair.key;
     }
+    return TKey::Other;
 }
 
 // Qt names a letter key by its upper-case letter, whatever Shift and Caps Lock make of it.
@@ -77,6 +73,16 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
     auto* window = dynamic_cast<QtForm*>(focus->window());
     if (window == nullptr || window->Form() == nullptr) return false;
     return ObeyForm(*window->Form(), *focus, key);
+}
+
+Qt::Key KeyTranslator::ToQtKey(const TKeyEvent& key) {
+    if (key.key == TKey::Tab && key.shift.shift) return Qt::Key_Backtab;
+    for (const KeyPair& pair : kKeys) {
+        if (pair.key == key.key && key.key != TKey::Other) return pair.qt;
+    }
+    if (key.letter >= 'A' && key.letter <= 'Z') return Qt::Key(Qt::Key_A + (key.letter - 'A'));
+    if (key.letter >= '0' && key.letter <= '9') return Qt::Key(Qt::Key_0 + (key.letter - '0'));
+    return Qt::Key_unknown;
 }
 
 TKeyEvent KeyTranslator::ToKeyEvent(const QKeyEvent& key) {

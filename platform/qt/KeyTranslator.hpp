@@ -20,6 +20,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static TKeyEvent ToKeyEvent(const QKeyEvent& key);
+    // The key that Qt reports for the neutral one, as a keyboard would send it.
+    static Qt::Key ToQtKey(const TKeyEvent& key);
 };
 
 }  // namespace tueftelmond

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/qt/KeyTranslator.hpp"
 #include "platform/qt/QtMessageBox.hpp"
 #include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
@@ -29,30 +30,6 @@ Qt::KeyboardModifiers ModifiersOf(const TShiftState& held) {
     return modifiers;
 }
 
-Qt::Key QtKeyOf(const TKeyEvent& key) {
-    switch (key.key) {
-        case TKey::Tab:
-            return key.shift.shift ? Qt::Key_Backtab : Qt::Key_Tab;
-        case TKey::Enter:
-            return Qt::Key_Return;
-        case TKey::Escape:
-            return Qt::Key_Escape;
-        case TKey::Left:
-            return Qt::Key_Left;
-        case TKey::Right:
-            return Qt::Key_Right;
-        case TKey::Up:
-            return Qt::Key_Up;
-        case TKey::Down:
-            return Qt::Key_Down;
-        case TKey::Other:
-            break;
-    }
-    if (key.letter >= 'A' && key.letter <= 'Z') return Qt::Key(Qt::Key_A + (key.letter - 'A'));
-    if (key.letter >= '0' && key.letter <= '9') return Qt::Key(Qt::Key_0 + (key.letter - '0'));
-    return Qt::Key_unknown;
-}
-
 // What the keyboard types with the key: a letter in the case Shift gives it, nothing with Ctrl.
 QString TextOf(const TKeyEvent& key) {
     if (key.letter == 0 || key.shift.ctrl) return {};
@@ -61,7 +38,8 @@ QString TextOf(const TKeyEvent& key) {
 }
 
 void Press(QWindow* window, const TKeyEvent& key) {
-    QTest::sendKeyEvent(QTest::Click, window, QtKeyOf(key), TextOf(key), ModifiersOf(key.shift));
+    QTest::sendKeyEvent(QTest::Click, window, KeyTranslator::ToQtKey(key), TextOf(key),
+                        ModifiersOf(key.shift));
 }
 
 class QtBoxView : public BoxView {
