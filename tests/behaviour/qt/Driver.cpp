@@ -1,5 +1,7 @@
 // The behaviour test's driver for the Qt backend: Qt's offscreen platform, real key and mouse
 // events through Qt's window-system interface, boxes seen by a timer inside their modal loop.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -89,7 +91,7 @@ public:
         form.Show();
         QWidget& window = WidgetOf<QWidget>(form);
         window_ = &window;
-        static_cast<void>(QTest::qWaitForWindowActive(&window));
+        if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "the form did not get active";
     }
 
     void PressKey(const TKeyEvent& key) override { Press(Window(), key); }
@@ -169,7 +171,7 @@ private:
         auto* box = dynamic_cast<QtMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box == answered_ || !handler_) return;
         answered_ = box;
-        static_cast<void>(QTest::qWaitForWindowActive(box));
+        if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "the box did not get active";
         QtBoxView view(*box);
         handler_(view);
         if (!answered_.isNull() && answered_->isVisible()) answered_->reject();
