@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The packages for Windows users: the zip's contents, and the installer under Wine: its
 # branding, a silent installation for the current user, the program started from there, a
-# silent uninstallation that leaves nothing behind, not even an empty folder or its own copy
-# in the temporary folder.
+# silent uninstallation and one with its window, each leaving nothing behind, not even an
+# empty folder or its own copy in the temporary folder.
 # Usage: package-test.sh PACKAGE_DIR Didoderuvod.exe window_probe.exe
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
@@ -84,12 +84,35 @@ echo "ok: Start-menu entry removed"
 uninstaller_copy_is_gone() {
     [[ -z "$(find "$users" -path '*/Temp/~nsu*')" ]]
 }
-wait_for 60 uninstaller_copy_is_gone ||
-    fail "the uninstaller's copy is still there: $(find "$users" -path '*/Temp/~nsu*')"
-echo "ok: no copy of the uninstaller left in the temporary folder"
-# Nothing else either: no emptied programs folder, no file or folder that was not there before.
-user_files >"$scratch/after-uninstall"
-left=$(comm -13 "$scratch/before-install" "$scratch/after-uninstall")
-[[ -z "$left" ]] || fail "the uninstallation left behind: $left"
-echo "ok: the user folders are as before the installation"
+# No copy of the uninstaller left in the temporary folder, no emptied programs folder, no file
+# or folder that was not there before the installation.
+expect_user_folders_as_before() {
+    wait_for 60 uninstaller_copy_is_gone ||
+        fail "$1: the uninstaller's copy is still there: $(find "$users" -path '*/Temp/~nsu*')"
+    echo "ok: $1: no copy of the uninstaller left in the temporary folder"
+    user_files >"$scratch/after-uninstall"
+    left=$(comm -13 "$scratch/before-install" "$scratch/after-uninstall")
+    [[ -z "$left" ]] || fail "$1: the uninstallation left behind: $left"
+    echo "ok: $1: the user folders are as before the installation"
+}
+expect_user_folders_as_before "silent uninstallation"
+
+# The same with the uninstaller's window: Enter on «Deinstallieren», then on «Beenden».
+in_wine "$installer" /S >"$scratch/install-again.log" 2>&1 || fail "the second installation failed"
+in_wine "$install_dir/Deinstallieren.exe" >"$scratch/uninstall-window.log" 2>&1 ||
+    fail "the uninstaller with its window did not start"
+uninstaller_title='Deinstallation von Tüftelmond '
+wait_for_title "$uninstaller_title" 60
+focused_button() {
+    probe controls "$uninstaller_title" | awk -F'\t' '$3 == "Button" && $5 ~ /^focus/ { print $6 }'
+}
+expect_eventually "uninstaller asks first" "&Deinstallieren" focused_button
+activate_title "$uninstaller_title"
+keys Return
+expect_eventually "uninstaller done" "&Beenden" focused_button
+activate_title "$uninstaller_title"
+keys Return
+wait_for_no_title "$uninstaller_title"
+wait_for 60 path_is_gone "$install_dir" || fail "the installation folder is still there: $(ls "$install_dir")"
+expect_user_folders_as_before "uninstallation with its window"
 echo "windows packages: passed"
