@@ -10,10 +10,8 @@
 
 namespace tueftelmond {
 
-// The window system's own object behind a control: a QWidget* with Qt, an HWND with Win32.
-using TNativeHandle = void*;
-
-// What the backend keeps of one control; each backend defines it.
+// What the backend keeps of one control: its window system's object and what goes with it.
+// Each backend defines it, and its own header gives the typed object to it and its tests.
 struct TNative;
 
 // A control of a form, or the form itself. A control owns the controls created in it and
@@ -43,9 +41,6 @@ public:
     bool Focused() const;
     bool CanFocus() const;
     void SetFocus();
-
-    // For the backend and for tests; the program itself never reaches past the layer.
-    TNativeHandle Handle() const;
 
 protected:
     TControl(TControl* parent, std::unique_ptr<TNative> native);

@@ -37,13 +37,15 @@ public:
     void Show();
     void Close();
     bool Visible() const;
+
+private:
+    friend class TApplication;
+    friend class TFormBackend;
+
     // Called once the form has been closed; the application ends its loop when its main form
     // closes.
     void SetOnClosed(std::function<void()> handler);
     void NotifyClosed() const;
-
-private:
-    friend class TFormBackend;
 
     // The backend's part of SetTabOrder: its own focus chain, where it keeps one.
     void ApplyTabOrder();

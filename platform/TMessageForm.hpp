@@ -28,9 +28,10 @@ public:
     // Centred on the screen; returns when the box is closed.
     void ShowModal();
 
-    TNativeHandle Handle() const;
-
 private:
+    // Each backend's way to the native part of a box.
+    friend TNative& NativeOf(const TMessageForm& box);
+
     TMsgDlgType type_;
     std::string caption_;
     std::string message_;

@@ -36,9 +36,12 @@ struct TNative {
 
 // The widget behind a control, as the type the control's backend made it. The one way from a
 // control to Qt, for the backend and for its tests.
+TNative& NativeOf(const TControl& control);
+TNative& NativeOf(const TMessageForm& box);
+
 template <class Widget>
 Widget& WidgetOf(const TControl& control) {
-    return *static_cast<Widget*>(static_cast<QWidget*>(control.Handle()));
+    return *static_cast<Widget*>(NativeOf(control).widget.data());
 }
 
 // The dialog behind a message box.

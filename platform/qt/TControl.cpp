@@ -38,7 +38,7 @@ bool TControl::CanFocus() const {
 // As Tab moves it: a field then selects its text, and styles draw their focus marks.
 void TControl::SetFocus() { native_->widget->setFocus(Qt::TabFocusReason); }
 
-TNativeHandle TControl::Handle() const { return native_->widget.data(); }
+TNative& NativeOf(const TControl& control) { return *control.native_; }
 
 TNative& TControl::Native() const { return *native_; }
 

@@ -44,10 +44,10 @@ TMessageForm::~TMessageForm() = default;
 
 void TMessageForm::ShowModal() { BoxOf(*this).ShowModal(); }
 
-TNativeHandle TMessageForm::Handle() const { return native_->widget.data(); }
+TNative& NativeOf(const TMessageForm& box) { return *box.native_; }
 
 QtMessageBox& BoxOf(const TMessageForm& box) {
-    return *static_cast<QtMessageBox*>(static_cast<QWidget*>(box.Handle()));
+    return *static_cast<QtMessageBox*>(NativeOf(box).widget.data());
 }
 
 }  // namespace tueftelmond
