@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/Accessibility.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/WindowClass.hpp"
 
 namespace tueftelmond {
@@ -29,6 +31,7 @@ MessageView::MessageView(HWND parent, std::wstring text, HFONT font)
     WindowClass::Create(WindowClass::kMessageView, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, parent,
                         &native_);
     SetWindowTextW(native_.window, text_.c_str());
+    SetAccessibleRole(native_.window, AccessibleRole::StaticText);
 }
 
 int MessageView::Wrap(int width) {
@@ -153,6 +156,7 @@ std::optional<LRESULT> MessageView::HandleMessage(UINT message, WPARAM wParam, L
             ScrollTo(firstLine_ - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
             return 0;
         default:
+            if (ChangesFocusFrame(message)) InvalidateRect(native_.window, nullptr, TRUE);
             return std::nullopt;
     }
 }
@@ -173,6 +177,7 @@ void MessageView::Paint() {
                  static_cast<int>(length));
     }
     SelectObject(context, previous);
+    if (ShowsFocus(native_.window)) DrawFocusRect(context, &area);
     EndPaint(native_.window, &paint);
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/MessageLoop.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -66,6 +68,7 @@ void Place(HWND window, int left, int top, int width, int height) {
 ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption,
                    const std::string& message)
     : native_(native),
+      type_(type),
       message_(Widen(message)),
       owner_(GetActiveWindow()),
       ownerFocus_(GetFocus()),
@@ -98,12 +101,14 @@ void ModalBox::CreateControls(TMsgDlgType type) {
     auto* icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(systemIcon), IMAGE_ICON,
                                                iconSize, iconSize, LR_SHARED));
     SendMessageW(icon_.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    SetAccessibleRole(icon_.window, AccessibleRole::Graphic);
 
     WindowClass::Create(L"Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                         native_.window, &ok_);
     SetWindowTextW(ok_.window, L"OK");
     SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     ok_.onClick = [this] { Close(); };
+    SetAccessibleRole(ok_.window, AccessibleRole::PushButton);
 }
 
 // Wide enough for the longest line up to half the screen's width, tall enough for all lines
@@ -139,9 +144,11 @@ void ModalBox::Layout() {
 
 void ModalBox::Run() {
     if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+    InitializeKeyboardCues(native_.window);
     ShowWindow(native_.window, SW_SHOW);
     SetForegroundWindow(native_.window);
     SetFocus(ok_.window);
+    AnnounceMessageBox(native_.window, type_ == TMsgDlgType::mtError);
     RunMessageLoop([this] { return closed_; });
     if (owner_ != nullptr) {
         EnableWindow(owner_, TRUE);

@@ -34,6 +34,7 @@ private:
     void Close();
 
     TNative& native_;
+    TMsgDlgType type_;
     std::wstring message_;
     HWND owner_;
     HWND ownerFocus_;

@@ -1,5 +1,6 @@
 #include "platform/TBitBtn.hpp"
 
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
@@ -10,6 +11,7 @@ TBitBtn::TBitBtn(TControl& parent)
     : TControl(&parent, TNative::Child(parent, L"Button", WS_TABSTOP | BS_PUSHBUTTON)) {
     Native().tabStop = true;
     Native().focusable = true;
+    SetAccessibleRole(Native().window, AccessibleRole::PushButton);
     Native().onClick = [this] { Click(); };
 }
 

@@ -1,15 +1,101 @@
 #include "platform/TEdit.hpp"
 
+// windows.h first: the other Windows headers build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <memory>
+
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/TNative.hpp"
+#include "platform/win32/ToolTip.hpp"
 #include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x7445;
+
+// What the field's tooltip shows now.
+struct FieldTip {
+    std::wstring text;
+};
+
+int TextWidth(HWND field, const std::wstring& text) {
+    HDC context = GetDC(field);
+    HGDIOBJ previous =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(context, previous);
+    ReleaseDC(field, context);
+    return size.cx;
+}
+
+std::string WholeTextIfCut(std::string_view text, int textWidth, int room) {
+    return textWidth > room ? std::string(text) : std::string();
+}
+
+// The room is the field's formatting rectangle, inside its border and margins.
+void ShowWholeTextAsToolTip(HWND field, FieldTip& tip) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+    RECT room{};
+    SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    const std::wstring whole =
+        Widen(WholeTextIfCut(Narrow(text), TextWidth(field, text), room.right - room.left));
+    if (whole == tip.text) return;
+    tip.text = whole;
+    ShowToolTip(field, tip.text);
+}
+
+// The messages after which the text or the room may have changed.
+bool MayChangeFit(UINT message) {
+    switch (message) {
+        case WM_SETTEXT:
+        case WM_CHAR:
+        case WM_KEYDOWN:
+        case WM_PASTE:
+        case WM_CUT:
+        case WM_CLEAR:
+        case WM_UNDO:
+        case EM_UNDO:
+        case EM_REPLACESEL:
+        case WM_SETFONT:
+        case WM_SIZE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR data) {
+    auto& tip = *reinterpret_cast<FieldTip*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(field, FieldProcedure, kSubclassId);
+        const std::unique_ptr<FieldTip> gone(&tip);
+        return DefSubclassProc(field, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    if (MayChangeFit(message)) ShowWholeTextAsToolTip(field, tip);
+    return result;
+}
+
+}  // namespace
 
 TEdit::TEdit(TControl& parent)
     : TControl(&parent,
                TNative::Child(parent, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)) {
     Native().tabStop = true;
     Native().focusable = true;
+    SetAccessibleRole(Native().window, AccessibleRole::Text);
+    // The subclass owns what the tooltip shows until the window goes.
+    SetWindowSubclass(Native().window, FieldProcedure, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(std::make_unique<FieldTip>().release()));
     // An edit field takes 30,000 characters unless told otherwise; the program sets no limit.
     SendMessageW(Native().window, EM_SETLIMITTEXT, 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/DialogKeys.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -141,6 +142,7 @@ void TForm::Show() {
         native.shown = true;
         Centre(native);
         native.lastFocus = FirstTabStop(native);
+        InitializeKeyboardCues(native.window);
     }
     ShowApplicationIcon(native.window);
     ShowWindow(native.window, SW_SHOW);
