@@ -1,5 +1,6 @@
 #include "platform/TBitBtn.hpp"
 
+#include "platform/Accelerator.hpp"
 #include "platform/win32/Accessibility.hpp"
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/TNative.hpp"
@@ -18,6 +19,7 @@ TBitBtn::TBitBtn(TControl& parent)
 void TBitBtn::SetCaption(std::string_view caption) {
     caption_ = caption;
     SetWindowTextW(Native().window, Widen(caption).c_str());
+    SetAccessibleName(Native().window, Widen(WithoutAccelerator(caption)));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {

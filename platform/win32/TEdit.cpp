@@ -34,10 +34,6 @@ int TextWidth(HWND field, const std::wstring& text) {
     return size.cx;
 }
 
-std::string WholeTextIfCut(std::string_view text, int textWidth, int room) {
-    return textWidth > room ? std::string(text) : std::string();
-}
-
 // The room is the field's formatting rectangle, inside its border and margins.
 void ShowWholeTextAsToolTip(HWND field, FieldTip& tip) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
@@ -46,7 +42,7 @@ void ShowWholeTextAsToolTip(HWND field, FieldTip& tip) {
     RECT room{};
     SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
     const std::wstring whole =
-        Widen(WholeTextIfCut(Narrow(text), TextWidth(field, text), room.right - room.left));
+        Widen(TEdit::ToolTipFor(Narrow(text), TextWidth(field, text), room.right - room.left));
     if (whole == tip.text) return;
     tip.text = whole;
     ShowToolTip(field, tip.text);

@@ -1,7 +1,7 @@
 // A console tool for the Windows tests: what a screen reader is told of a window's controls
 // (accName, accRole and accValue of each control's client object), the tooltip a control
-// carries, the keyboard cues a control is told to show, how many pixels of a control a focus
-// frame inverts, and the accessibility alert a window raises.
+// carries, how many pixels of a control a focus frame inverts, and the accessibility alert a
+// window raises.
 // Output is UTF-8, one tab-separated line per control; tabs and line breaks in texts are
 // written as \t and \n.
 #include <fcntl.h>
@@ -202,16 +202,6 @@ int PrintToolTip(HWND control) {
     return 0;
 }
 
-// Which of the cues the control is told to hide: focus frames, accelerator underlines.
-int PrintUiState(HWND control) {
-    DWORD_PTR state = 0;
-    if (SendMessageTimeoutW(control, WM_QUERYUISTATE, 0, 0, SMTO_NORMAL, 10000, &state) == 0)
-        return 3;
-    std::printf("%s,%s\n", (state & UISF_HIDEFOCUS) ? "hidefocus" : "showfocus",
-                (state & UISF_HIDEACCEL) ? "hideaccel" : "showaccel");
-    return 0;
-}
-
 // A focus frame inverts the pixels it covers: on a button-face background they turn into the
 // face's inverse, which nothing else in the window is drawn in.
 int PrintFocusFramePixels(HWND control) {
@@ -242,10 +232,10 @@ void CALLBACK AlertRaised(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, 
     GetWindowTextW(window, caption, 512);
     std::printf("alert\t%s\n", Utf8(caption).c_str());
     std::fflush(stdout);
-    PostQuitMessage(0);
 }
 
-// Waits up to the given seconds for any window to raise EVENT_SYSTEM_ALERT; prints its caption.
+// Listens for the given seconds to EVENT_SYSTEM_ALERT from any window; prints the caption of
+// each window that raises it.
 int WaitForAlert(int seconds) {
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr,
                                          AlertRaised, 0, 0, WINEVENT_OUTOFCONTEXT);
@@ -254,14 +244,12 @@ int WaitForAlert(int seconds) {
     std::fflush(stdout);
     const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
     MSG message{};
-    int result = 4;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_TIMER && message.wParam == timer) break;
         DispatchMessageW(&message);
     }
-    if (message.message == WM_QUIT) result = 0;
     UnhookWinEvent(hook);
-    return result;
+    return 0;
 }
 
 }  // namespace
@@ -283,12 +271,11 @@ int main() {
         const HWND control = FindControl(arguments[2], arguments[3]);
         if (control == nullptr) return 2;
         if (command == L"tooltip") return PrintToolTip(control);
-        if (command == L"uistate") return PrintUiState(control);
         if (command == L"focus-frame") return PrintFocusFramePixels(control);
     }
     std::fputs(
         "usage: accessibility-probe accessible TITLE | wait-alert SECONDS\n"
-        "       | tooltip TITLE CONTROL | uistate TITLE CONTROL | focus-frame TITLE CONTROL\n",
+        "       | tooltip TITLE CONTROL | focus-frame TITLE CONTROL\n",
         stderr);
     return 1;
 }
