@@ -10,6 +10,11 @@ add_subdirectory(app)
 # WIN32: a GUI program (-mwindows), with no console window of its own.
 add_executable(Didoderuvod WIN32 Didoderuvod.cpp app/Didoderuvod.rc)
 target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
+# Windows 7 at least: older systems refuse to start it with a message of their own. What
+# came later (the functions for a density) is looked up while running.
+target_link_options(Didoderuvod PRIVATE
+    -Wl,--major-subsystem-version,6,--minor-subsystem-version,1
+    -Wl,--major-os-version,6,--minor-os-version,1)
 
 add_subdirectory(bench/windows)
 

@@ -19,10 +19,7 @@ constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
 constexpr DWORD kBoxExtendedStyle = WS_EX_DLGMODALFRAME;
 
 FontHandle MessageFont(int dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                               static_cast<UINT>(dpi));
+    const NONCLIENTMETRICSW metrics = NonClientMetricsAtDpi(dpi);
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont), DeleteObject);
 }
 
@@ -34,8 +31,8 @@ RECT WorkAreaNear(HWND window) {
 }
 
 SIZE FrameFor(int clientWidth, int clientHeight, int dpi) {
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, static_cast<UINT>(dpi));
+    const RECT frame =
+        FrameAtDpi(RECT{0, 0, clientWidth, clientHeight}, kBoxStyle, kBoxExtendedStyle, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 

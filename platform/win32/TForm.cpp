@@ -28,9 +28,9 @@ std::unique_ptr<TNative> FormNative() {
 }
 
 SIZE FrameSize(const TNative& native) {
-    RECT frame{0, 0, Scaled(native.clientSize.cx, native.dpi),
-               Scaled(native.clientSize.cy, native.dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, static_cast<UINT>(native.dpi));
+    const RECT frame = FrameAtDpi(RECT{0, 0, Scaled(native.clientSize.cx, native.dpi),
+                                       Scaled(native.clientSize.cy, native.dpi)},
+                                  kStyle, 0, native.dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
