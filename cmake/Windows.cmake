@@ -2,6 +2,10 @@
 # executable that needs nothing but Windows' own DLLs.
 enable_language(RC)
 add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+# Small: optimised for size, and each function and datum in a section of its own, so that the
+# linker leaves out what nothing calls.
+add_compile_options($<$<CONFIG:Release>:-Os> -ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
 set(TUEFTELMOND_BACKEND win32)
 add_subdirectory(platform)
@@ -14,7 +18,12 @@ target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
 # came later (the functions for a density) is looked up while running.
 target_link_options(Didoderuvod PRIVATE
     -Wl,--major-subsystem-version,6,--minor-subsystem-version,1
-    -Wl,--major-os-version,6,--minor-os-version,1)
+    -Wl,--major-os-version,6,--minor-os-version,1
+    # libstdc++'s verbose terminate handler prints the type of an uncaught exception to a
+    # console this program does not have, and brings the C++ demangler and printf's floating
+    # point (some 70 KB). The loop catches every exception; should one still escape, the
+    # program ends as std::abort ends it.
+    -Wl,--defsym,_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort)
 
 add_subdirectory(bench/windows)
 

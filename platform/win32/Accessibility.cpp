@@ -3,17 +3,17 @@
 // windows.h first: the other Windows headers build on it.
 // clang-format off
 #include <windows.h>
-#include <commctrl.h>
 #include <oleacc.h>
 // clang-format on
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
+
+#include "platform/win32/WindowHook.hpp"
 
 namespace tueftelmond {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0x7446;
 
 static_assert(static_cast<long>(AccessibleRole::Grouping) == ROLE_SYSTEM_GROUPING);
 static_assert(static_cast<long>(AccessibleRole::Graphic) == ROLE_SYSTEM_GRAPHIC);
@@ -55,23 +55,14 @@ struct Annotation {
     std::optional<std::wstring> name;
 };
 
-LRESULT CALLBACK Annotated(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR data);
-
-constexpr wchar_t kAnnotationProperty[] = L"TueftelmondAccessible";
-
-Annotation* AnnotationOf(HWND window) {
-    return static_cast<Annotation*>(GetPropW(window, kAnnotationProperty));
+std::unordered_map<HWND, Annotation>& Annotations() {
+    static std::unordered_map<HWND, Annotation> annotations;
+    return annotations;
 }
 
-// The subclass owns the annotation until the window goes.
-Annotation& Annotate(HWND window) {
-    if (Annotation* annotation = AnnotationOf(window)) return *annotation;
-    auto annotation = std::make_unique<Annotation>();
-    SetPropW(window, kAnnotationProperty, annotation.get());
-    SetWindowSubclass(window, Annotated, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(annotation.get()));
-    return *annotation.release();
+const Annotation* AnnotationOf(HWND window) {
+    const auto found = Annotations().find(window);
+    return found != Annotations().end() ? &found->second : nullptr;
 }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -218,16 +209,23 @@ LRESULT AnswerGetObject(HWND window, WPARAM wParam) {
     return answer;
 }
 
-LRESULT CALLBACK Annotated(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR data) {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
-        return AnswerGetObject(window, wParam);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, Annotated, kSubclassId);
-        RemovePropW(window, kAnnotationProperty);
-        const std::unique_ptr<Annotation> gone(reinterpret_cast<Annotation*>(data));
+// Kept until the window goes.
+Annotation& Annotate(HWND window) {
+    const auto [entry, added] = Annotations().try_emplace(window);
+    if (added) {
+        WindowHook hook;
+        hook.before = [window](UINT message, WPARAM wParam,
+                               LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT)
+                return std::nullopt;
+            return AnswerGetObject(window, wParam);
+        };
+        hook.after = [window](UINT message) {
+            if (message == WM_NCDESTROY) Annotations().erase(window);
+        };
+        AddWindowHook(window, std::move(hook));
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return entry->second;
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "platform/TEdit.hpp"
 
-// windows.h first: the other Windows headers build on it.
-// clang-format off
 #include <windows.h>
-#include <commctrl.h>
-// clang-format on
 
 #include <memory>
 
@@ -12,11 +8,10 @@
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/ToolTip.hpp"
 #include "platform/win32/Win32Text.hpp"
+#include "platform/win32/WindowHook.hpp"
 
 namespace tueftelmond {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0x7445;
 
 // What the field's tooltip shows now.
 struct FieldTip {
@@ -24,6 +19,7 @@ struct FieldTip {
 };
 
 int TextWidth(HWND field, const std::wstring& text) {
+    if (text.empty()) return 0;
     HDC context = GetDC(field);
     HGDIOBJ previous =
         SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
@@ -68,19 +64,6 @@ bool MayChangeFit(UINT message) {
     }
 }
 
-LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR data) {
-    auto& tip = *reinterpret_cast<FieldTip*>(data);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, FieldProcedure, kSubclassId);
-        const std::unique_ptr<FieldTip> gone(&tip);
-        return DefSubclassProc(field, message, wParam, lParam);
-    }
-    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-    if (MayChangeFit(message)) ShowWholeTextAsToolTip(field, tip);
-    return result;
-}
-
 }  // namespace
 
 TEdit::TEdit(TControl& parent)
@@ -89,9 +72,12 @@ TEdit::TEdit(TControl& parent)
     Native().tabStop = true;
     Native().focusable = true;
     SetAccessibleRole(Native().window, AccessibleRole::Text);
-    // The subclass owns what the tooltip shows until the window goes.
-    SetWindowSubclass(Native().window, FieldProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(std::make_unique<FieldTip>().release()));
+    HWND field = Native().window;
+    WindowHook hook;
+    hook.after = [field, tip = std::make_shared<FieldTip>()](UINT message) {
+        if (MayChangeFit(message)) ShowWholeTextAsToolTip(field, *tip);
+    };
+    AddWindowHook(field, std::move(hook));
     // An edit field takes 30,000 characters unless told otherwise; the program sets no limit.
     SendMessageW(Native().window, EM_SETLIMITTEXT, 0, 0);
 }
