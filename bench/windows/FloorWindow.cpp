@@ -1,6 +1,6 @@
-// The floor of the start-up benchmark: the main window's 13 controls as plain standard
-// controls of Windows, in the same places with the same texts and fonts, under the same
-// manifest, and nothing of the program's own layer.
+// The floor of the start-up benchmark: the main window, with the program's icon, and its 13
+// controls as plain standard controls of Windows, in the same places with the same texts and
+// fonts, under the same manifest, and nothing of the program's own layer.
 #include <windows.h>
 
 namespace {
@@ -62,6 +62,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = L"FloorWindow";
     RegisterClassExW(&windowClass);

@@ -39,12 +39,12 @@ time_start() {
     echo $(((finished - started) / 1000000))
 }
 
-summary() {
-    sort -n | awk '{ v[NR] = $1 } END { printf "median %d ms, min %d ms, max %d ms (%d runs)\n", v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-median() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'
+summary() {
+    sort -n "$1" | awk -v m="$(median <"$1")" '{ v[NR] = $1 } END { printf "median %s ms, min %d ms, max %d ms (%d runs)\n", m, v[1], v[NR], NR }'
 }
 
 # One unmeasured start of each fills the caches.
@@ -59,8 +59,12 @@ for _ in $(seq "$rounds"); do
     time_start "$floor" Floor >>"$scratch/floor.times"
     time_start "$minimal" Minimal >>"$scratch/minimal.times"
 done
-echo "Didoderuvod.exe: $(stat -c %s "$program") bytes; start-up $(summary <"$scratch/program.times")"
-echo "floor_window.exe: $(stat -c %s "$floor") bytes; start-up $(summary <"$scratch/floor.times")"
-echo "minimal_window.exe: $(stat -c %s "$minimal") bytes; start-up $(summary <"$scratch/minimal.times")"
-awk -v p="$(median "$scratch/program.times")" -v f="$(median "$scratch/floor.times")" \
-    'BEGIN { printf "start-up ratio Didoderuvod.exe / floor_window.exe: %s / %s = %.2f\n", p, f, p / f }'
+echo "Didoderuvod.exe: $(stat -c %s "$program") bytes; start-up $(summary "$scratch/program.times")"
+echo "floor_window.exe: $(stat -c %s "$floor") bytes; start-up $(summary "$scratch/floor.times")"
+echo "minimal_window.exe: $(stat -c %s "$minimal") bytes; start-up $(summary "$scratch/minimal.times")"
+awk -v p="$(median <"$scratch/program.times")" -v f="$(median <"$scratch/floor.times")" \
+    'BEGIN { printf "start-up ratio Didoderuvod.exe / floor_window.exe, of the medians: %s / %s = %.2f\n", p, f, p / f }'
+# Each program start against the floor's start right after it: a load that comes and goes on
+# the machine weighs on both sides of a pair alike.
+echo "median of the paired ratios: $(paste "$scratch/program.times" "$scratch/floor.times" |
+    awk '{ printf "%.4f\n", $1 / $2 }' | median | xargs printf '%.2f')"

@@ -46,12 +46,16 @@ void NoteInput(const MSG& message) {
     }
 }
 
+// Told to the window and all its controls only when it changes anything: each control of its
+// own draws itself again.
 void InitializeKeyboardCues(HWND topLevel) {
+    constexpr WORD kCues = UISF_HIDEFOCUS | UISF_HIDEACCEL;
     BOOL alwaysShown = FALSE;
     SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
-    const WORD action = alwaysShown || lastInputFromKeyboard ? UIS_CLEAR : UIS_SET;
-    SendMessageW(topLevel, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEFOCUS | UISF_HIDEACCEL),
-                 0);
+    const bool show = alwaysShown || lastInputFromKeyboard;
+    const auto hidden = static_cast<WORD>(SendMessageW(topLevel, WM_QUERYUISTATE, 0, 0) & kCues);
+    if (hidden == (show ? 0 : kCues)) return;
+    SendMessageW(topLevel, WM_CHANGEUISTATE, MAKEWPARAM(show ? UIS_CLEAR : UIS_SET, kCues), 0);
 }
 
 bool ShowsFocus(HWND control) {
@@ -59,8 +63,11 @@ bool ShowsFocus(HWND control) {
            (SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
 }
 
-bool ChangesFocusFrame(UINT message) {
-    return message == WM_SETFOCUS || message == WM_KILLFOCUS || message == WM_UPDATEUISTATE;
+void RedrawFocusFrame(HWND control, UINT message, WPARAM wParam) {
+    const bool changes = message == WM_SETFOCUS || message == WM_KILLFOCUS ||
+                         (message == WM_UPDATEUISTATE && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0 &&
+                          GetFocus() == control);
+    if (changes && IsWindowVisible(control)) InvalidateRect(control, nullptr, TRUE);
 }
 
 }  // namespace tueftelmond

@@ -12,7 +12,7 @@ void NoteInput(const MSG& message);
 void InitializeKeyboardCues(HWND topLevel);
 // Whether a control draws its focus frame now.
 bool ShowsFocus(HWND control);
-// Whether after the message a control that draws its own focus frame must be drawn again.
-bool ChangesFocusFrame(UINT message);
+// Draws a control that draws its own focus frame again when the message changes the frame.
+void RedrawFocusFrame(HWND control, UINT message, WPARAM wParam);
 
 }  // namespace tueftelmond

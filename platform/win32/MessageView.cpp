@@ -157,7 +157,7 @@ std::optional<LRESULT> MessageView::HandleMessage(UINT message, WPARAM wParam, L
             ScrollTo(firstLine_ - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
             return 0;
         default:
-            if (ChangesFocusFrame(message)) InvalidateRect(native_.window, nullptr, TRUE);
+            RedrawFocusFrame(native_.window, message, wParam);
             return std::nullopt;
     }
 }

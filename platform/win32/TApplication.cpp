@@ -4,7 +4,6 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
-#include <shobjidl.h>
 // clang-format on
 
 #include <algorithm>
@@ -102,10 +101,11 @@ void TApplication::SetIcon(const TIcon& icon) {
     for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(WindowOf(*form));
 }
 
-// Windows groups the program's windows on the taskbar by it.
-void TApplication::SetApplicationId(const std::string& id) {
-    SetCurrentProcessExplicitAppUserModelID(Widen(id).c_str());
-}
+// Windows groups a program's windows on the taskbar with its Start-menu shortcut by the
+// executable's path, unless the process names an id of its own; then the shortcut must carry
+// the same id, which the installer's does not. Naming none also spares every start loading
+// the shell's DLLs.
+void TApplication::SetApplicationId(const std::string&) {}
 
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;

@@ -47,12 +47,12 @@ TGroupBox::TGroupBox(TControl& parent)
     native.tabStop = true;
     native.focusable = true;
     SetAccessibleRole(native.window, AccessibleRole::Grouping);
-    native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    native.onMessage = [&native](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_PAINT) {
             PaintGroupBox(native);
             return 0;
         }
-        if (ChangesFocusFrame(message)) InvalidateRect(native.window, nullptr, TRUE);
+        RedrawFocusFrame(native.window, message, wParam);
         return std::nullopt;
     };
 }

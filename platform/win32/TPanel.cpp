@@ -39,12 +39,12 @@ TPanel::TPanel(TControl& parent)
     TNative& native = Native();
     native.focusable = true;
     SetAccessibleRole(native.window, AccessibleRole::StaticText);
-    native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    native.onMessage = [&native](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_PAINT) {
             PaintPanel(native);
             return 0;
         }
-        if (ChangesFocusFrame(message)) InvalidateRect(native.window, nullptr, TRUE);
+        RedrawFocusFrame(native.window, message, wParam);
         return std::nullopt;
     };
 }

@@ -16,7 +16,7 @@ field() {
 expect_equal "subsystem version" "$(field MajorSubsystemVersion).$(field MinorSubsystemVersion)" "6.1"
 expect_equal "operating system version" "$(field MajorOSystemVersion).$(field MinorOSystemVersion)" "6.1"
 expect_equal "imported DLLs" "$(awk '/DLL Name:/ { print toupper($3) }' <<<"$header" | sort | paste -sd ' ')" \
-    "COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL SHELL32.DLL USER32.DLL"
+    "COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL"
 imported=$(awk '/^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { print $3 }' <<<"$header")
 [[ -n "$imported" ]] || fail "no imported functions found in the header dump"
 for function in AdjustWindowRectExForDpi GetDpiForWindow GetDpiForSystem \
