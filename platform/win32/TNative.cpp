@@ -1,5 +1,7 @@
 #include "platform/win32/TNative.hpp"
 
+#include <unordered_map>
+
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -7,11 +9,17 @@
 namespace tueftelmond {
 namespace {
 
-constexpr wchar_t kNativeProperty[] = L"TueftelmondNative";
+// Looked up for nearly every message; a window property would be a round trip to the server
+// under Wine each time.
+std::unordered_map<HWND, TNative*>& Natives() {
+    static std::unordered_map<HWND, TNative*> natives;
+    return natives;
+}
 
 }  // namespace
 
 TNative::~TNative() {
+    if (window != nullptr && NativeOf(window) == this) DetachNative(window);
     if (nameAtom != 0) GlobalDeleteAtom(nameAtom);
     if (glyph != nullptr) DestroyIcon(glyph);
 }
@@ -31,12 +39,13 @@ std::unique_ptr<TNative> TNative::Child(const TControl& parent, const wchar_t* w
     return native;
 }
 
-void AttachNative(HWND window, TNative* native) { SetPropW(window, kNativeProperty, native); }
+void AttachNative(HWND window, TNative* native) { Natives()[window] = native; }
 
-void DetachNative(HWND window) { RemovePropW(window, kNativeProperty); }
+void DetachNative(HWND window) { Natives().erase(window); }
 
 TNative* NativeOf(HWND window) {
-    return window != nullptr ? static_cast<TNative*>(GetPropW(window, kNativeProperty)) : nullptr;
+    const auto found = Natives().find(window);
+    return found != Natives().end() ? found->second : nullptr;
 }
 
 TNative* NativeOf(const TControl& control) { return NativeOf(WindowOf(control)); }
