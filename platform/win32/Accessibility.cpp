@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/win32/Resolved.hpp"
 #include "platform/win32/WindowHook.hpp"
 
 namespace tueftelmond {
@@ -20,12 +21,6 @@ static_assert(static_cast<long>(AccessibleRole::Graphic) == ROLE_SYSTEM_GRAPHIC)
 static_assert(static_cast<long>(AccessibleRole::StaticText) == ROLE_SYSTEM_STATICTEXT);
 static_assert(static_cast<long>(AccessibleRole::Text) == ROLE_SYSTEM_TEXT);
 static_assert(static_cast<long>(AccessibleRole::PushButton) == ROLE_SYSTEM_PUSHBUTTON);
-
-template <typename Function>
-Function Resolved(HMODULE module, const char* name) {
-    // Through the generic function type, which casts to any other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 // Loaded when a screen reader first asks, not at every start.
 struct AccessibilityLibrary {

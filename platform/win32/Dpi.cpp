@@ -1,5 +1,6 @@
 #include "platform/win32/Dpi.hpp"
 
+#include "platform/win32/Resolved.hpp"
 #include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
@@ -13,12 +14,6 @@ struct DensityFunctions {
     decltype(&SystemParametersInfoForDpi) parameters = nullptr;
     decltype(&GetSystemMetricsForDpi) metrics = nullptr;
 };
-
-template <typename Function>
-Function Resolved(HMODULE module, const char* name) {
-    // Through the generic function type, which casts to any other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 const DensityFunctions& Functions() {
     static const DensityFunctions functions = [] {
