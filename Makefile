@@ -68,7 +68,8 @@ test-windows: build-windows
 windows-package: build-windows
 	cpack --preset windows
 
-# Start-up under a warm wineserver against a minimal Win32 window, and the sizes.
+# Start-up under a warm wineserver against the same 13 controls as plain Win32 ones and a
+# minimal Win32 window, and the sizes.
 bench-windows: build-windows
 	bench/windows/startup.sh build/windows 30
 

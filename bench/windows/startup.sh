@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time of Didoderuvod.exe under Wine against a minimal Win32 window, paired in one
-# run: both under the same warm wineserver and X display, started in turn, each timed from
-# exec to its window being mapped, then closed with Alt+F4. Prints the sizes and the median,
-# minimum and maximum of each.
+# Start-up time of Didoderuvod.exe under Wine against the floor (the same 13 controls as plain
+# standard controls) and a minimal Win32 window, in one run: all under the same warm
+# wineserver and X display, started in turn, each timed from exec to its window being mapped,
+# then closed with Alt+F4. Prints the sizes, the median, minimum and maximum of each, and the
+# ratio of the medians of the program and the floor.
 # Usage: startup.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$1
@@ -11,6 +12,7 @@ source "$(dirname "$0")/../../tests/windows/wine-session.sh"
 
 program=$build/Didoderuvod.exe
 minimal=$build/bench/windows/minimal_window.exe
+floor=$build/bench/windows/floor_window.exe
 
 start_x_session
 make_prefix
@@ -37,18 +39,32 @@ time_start() {
     echo $(((finished - started) / 1000000))
 }
 
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 summary() {
-    sort -n | awk '{ v[NR] = $1 } END { printf "median %d ms, min %d ms, max %d ms (%d runs)\n", v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+    sort -n "$1" | awk -v m="$(median <"$1")" '{ v[NR] = $1 } END { printf "median %s ms, min %d ms, max %d ms (%d runs)\n", m, v[1], v[NR], NR }'
 }
 
 # One unmeasured start of each fills the caches.
 time_start "$program" 'Tüftelmond \(V1\.0\)' >/dev/null
+time_start "$floor" Floor >/dev/null
 time_start "$minimal" Minimal >/dev/null
 : >"$scratch/program.times"
+: >"$scratch/floor.times"
 : >"$scratch/minimal.times"
 for _ in $(seq "$rounds"); do
     time_start "$program" 'Tüftelmond \(V1\.0\)' >>"$scratch/program.times"
+    time_start "$floor" Floor >>"$scratch/floor.times"
     time_start "$minimal" Minimal >>"$scratch/minimal.times"
 done
-echo "Didoderuvod.exe: $(stat -c %s "$program") bytes; start-up $(summary <"$scratch/program.times")"
-echo "minimal_window.exe: $(stat -c %s "$minimal") bytes; start-up $(summary <"$scratch/minimal.times")"
+echo "Didoderuvod.exe: $(stat -c %s "$program") bytes; start-up $(summary "$scratch/program.times")"
+echo "floor_window.exe: $(stat -c %s "$floor") bytes; start-up $(summary "$scratch/floor.times")"
+echo "minimal_window.exe: $(stat -c %s "$minimal") bytes; start-up $(summary "$scratch/minimal.times")"
+awk -v p="$(median <"$scratch/program.times")" -v f="$(median <"$scratch/floor.times")" \
+    'BEGIN { printf "start-up ratio Didoderuvod.exe / floor_window.exe, of the medians: %s / %s = %.2f\n", p, f, p / f }'
+# Each program start against the floor's start right after it: a load that comes and goes on
+# the machine weighs on both sides of a pair alike.
+echo "median of the paired ratios: $(paste "$scratch/program.times" "$scratch/floor.times" |
+    awk '{ printf "%.4f\n", $1 / $2 }' | median | xargs printf '%.2f')"

@@ -30,7 +30,7 @@ void PlaceAtDpi(const TNative& native) {
     const int dpi = DpiOf(native.window);
     MoveWindow(native.window, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
                Scaled(bounds.right - bounds.left, dpi), Scaled(bounds.bottom - bounds.top, dpi),
-               TRUE);
+               IsWindowVisible(native.window));
 }
 
 void ShowGlyph(TNative& native) {
@@ -43,7 +43,9 @@ void ShowGlyph(TNative& native) {
 
 void ApplyFont(TNative& native, FontHandle font) {
     native.font = std::move(font);
-    SendMessageW(native.window, WM_SETFONT, reinterpret_cast<WPARAM>(native.font.get()), TRUE);
+    // A window not shown yet is drawn whole when it is; drawing it now costs the start dearly.
+    SendMessageW(native.window, WM_SETFONT, reinterpret_cast<WPARAM>(native.font.get()),
+                 IsWindowVisible(native.window));
 }
 
 void LayOutAgain(const TControl& form) { LayOutAgain(form, nullptr, DpiOf(WindowOf(form))); }

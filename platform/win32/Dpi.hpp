@@ -9,4 +9,11 @@ namespace tueftelmond {
 int DpiOf(HWND window);
 int Scaled(int pixelsAt96Dpi, int dpi);
 
+// Windows' answers at a density. The functions for it came with Windows 10 1607; they are
+// looked up when first needed, and where they are missing every window has the system's
+// density, for which the older functions answer.
+RECT FrameAtDpi(RECT client, DWORD style, DWORD extendedStyle, int dpi);
+NONCLIENTMETRICSW NonClientMetricsAtDpi(int dpi);
+int SystemMetricAtDpi(int index, int dpi);
+
 }  // namespace tueftelmond

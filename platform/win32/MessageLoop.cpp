@@ -6,12 +6,14 @@
 
 #include "platform/EventHandler.hpp"
 #include "platform/win32/FatalError.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
 namespace {
 
 void Dispatch(const MSG& message) {
+    NoteInput(message);
     TNative* topLevel = NativeOf(GetAncestor(message.hwnd, GA_ROOT));
     if (topLevel == nullptr || !topLevel->dialogKeys || !topLevel->dialogKeys(message)) {
         TranslateMessage(&message);

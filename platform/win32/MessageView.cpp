@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/WindowClass.hpp"
 
 namespace tueftelmond {
@@ -30,6 +32,7 @@ MessageView::MessageView(HWND parent, std::wstring text, HFONT font)
     WindowClass::Create(WindowClass::kMessageView, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, parent,
                         &native_);
     SetWindowTextW(native_.window, text_.c_str());
+    SetAccessibleRole(native_.window, AccessibleRole::StaticText);
 }
 
 int MessageView::Wrap(int width) {
@@ -68,9 +71,7 @@ int MessageView::Wrap(int width) {
 void MessageView::Place(int left, int top, int width, int height) {
     const bool scrolls = static_cast<int>(lines_.size()) * lineHeight_ > height;
     ShowScrollBar(native_.window, SB_VERT, scrolls ? TRUE : FALSE);
-    if (scrolls)
-        Wrap(width -
-             GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(DpiOf(native_.window))));
+    if (scrolls) Wrap(width - SystemMetricAtDpi(SM_CXVSCROLL, DpiOf(native_.window)));
     SetWindowPos(native_.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     ScrollTo(firstLine_);
 }
@@ -156,6 +157,7 @@ std::optional<LRESULT> MessageView::HandleMessage(UINT message, WPARAM wParam, L
             ScrollTo(firstLine_ - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
             return 0;
         default:
+            RedrawFocusFrame(native_.window, message, wParam);
             return std::nullopt;
     }
 }
@@ -176,6 +178,7 @@ void MessageView::Paint() {
                  static_cast<int>(length));
     }
     SelectObject(context, previous);
+    if (ShowsFocus(native_.window)) DrawFocusRect(context, &area);
     EndPaint(native_.window, &paint);
 }
 

@@ -4,8 +4,10 @@
 
 #include "platform/Centring.hpp"
 #include "platform/MessageBoxKeys.hpp"
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/FormKeys.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/MessageLoop.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -18,16 +20,13 @@ constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
 constexpr DWORD kBoxExtendedStyle = WS_EX_DLGMODALFRAME;
 
 FontHandle MessageFont(int dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                               static_cast<UINT>(dpi));
+    const NONCLIENTMETRICSW metrics = NonClientMetricsAtDpi(dpi);
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont), DeleteObject);
 }
 
 SIZE FrameFor(TSize client, int dpi) {
-    RECT frame{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, static_cast<UINT>(dpi));
+    const RECT frame =
+        FrameAtDpi(RECT{0, 0, client.width, client.height}, kBoxStyle, kBoxExtendedStyle, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -81,10 +80,12 @@ ModalBox::~ModalBox() {
 void ModalBox::CreateControls() {
     WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_,
                         kIconId);
+    SetAccessibleRole(icon_.window, AccessibleRole::Graphic);
     WindowClass::Create(L"Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                         native_.window, &ok_, IDOK);
     SetWindowTextW(ok_.window, L"OK");
     ok_.onClick = [this] { Close(); };
+    SetAccessibleRole(ok_.window, AccessibleRole::PushButton);
 }
 
 // The font, the system's icon and the text's view at the box's density.
@@ -117,7 +118,7 @@ TMessageMetrics ModalBox::Measure(HDC context) const {
     };
     metrics.wrappedHeight = [this](int width) { return text_->Wrap(width); };
     metrics.lineHeight = static_cast<int>(text.tmHeight);
-    metrics.scrollBarWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_));
+    metrics.scrollBarWidth = SystemMetricAtDpi(SM_CXVSCROLL, dpi_);
     metrics.button = {Scaled(kButton.width, dpi_), Scaled(kButton.height, dpi_)};
     return metrics;
 }
@@ -150,9 +151,11 @@ void ModalBox::FollowDpi(WPARAM wParam, LPARAM lParam) {
 
 void ModalBox::Run() {
     if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+    InitializeKeyboardCues(native_.window);
     ShowWindow(native_.window, SW_SHOW);
     SetForegroundWindow(native_.window);
     SetFocus(ok_.window);
+    AnnounceMessageBox(native_.window, type_ == TMsgDlgType::mtError);
     RunMessageLoop([this] { return closed_; });
     if (owner_ != nullptr) {
         EnableWindow(owner_, TRUE);

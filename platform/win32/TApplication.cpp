@@ -4,7 +4,6 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
-#include <shobjidl.h>
 // clang-format on
 
 #include <algorithm>
@@ -51,9 +50,9 @@ IconHandle MakeApplicationIcon(int width, int height) {
 
 // The window owns the icon it shows; the one it showed before goes once it is replaced.
 void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, IconHandle& kept) {
-    const auto dpi = static_cast<UINT>(DpiOf(native.window));
-    IconHandle icon = MakeApplicationIcon(GetSystemMetricsForDpi(widthMetric, dpi),
-                                          GetSystemMetricsForDpi(heightMetric, dpi));
+    const int dpi = DpiOf(native.window);
+    IconHandle icon = MakeApplicationIcon(SystemMetricAtDpi(widthMetric, dpi),
+                                          SystemMetricAtDpi(heightMetric, dpi));
     SendMessageW(native.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
     kept = std::move(icon);
 }
@@ -102,10 +101,11 @@ void TApplication::SetIcon(const TIcon& icon) {
     for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(NativeOf(*form));
 }
 
-// Windows groups the program's windows on the taskbar by it.
-void TApplication::SetApplicationId(const std::string& id) {
-    SetCurrentProcessExplicitAppUserModelID(Widen(id).c_str());
-}
+// Windows groups a program's windows on the taskbar with its Start-menu shortcut by the
+// executable's path, unless the process names an id of its own; then the shortcut must carry
+// the same id, which the installer's does not. Naming none also spares every start loading
+// the shell's DLLs.
+void TApplication::SetApplicationId(const std::string&) {}
 
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;

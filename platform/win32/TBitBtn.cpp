@@ -1,5 +1,7 @@
 #include "platform/TBitBtn.hpp"
 
+#include "platform/Accelerator.hpp"
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
@@ -8,12 +10,14 @@ namespace tueftelmond {
 
 TBitBtn::TBitBtn(TControl& parent)
     : TControl(&parent, TNative::Child(parent, L"Button", WS_TABSTOP | BS_PUSHBUTTON)) {
+    SetAccessibleRole(Native().window, AccessibleRole::PushButton);
     Native().onClick = [this] { Click(); };
 }
 
 void TBitBtn::SetCaption(std::string_view caption) {
     caption_ = caption;
     SetWindowTextW(Native().window, Widen(caption).c_str());
+    SetAccessibleName(Native().window, Widen(WithoutAccelerator(caption)));
 }
 
 void TBitBtn::ShowAsDefault(bool isDefault) {

@@ -8,6 +8,7 @@
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/FormKeys.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -29,9 +30,9 @@ std::unique_ptr<TNative> FormNative() {
 }
 
 TSize FrameSize(const TNative& native) {
-    RECT frame{0, 0, Scaled(native.clientSize.cx, native.dpi),
-               Scaled(native.clientSize.cy, native.dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, static_cast<UINT>(native.dpi));
+    const RECT frame = FrameAtDpi(RECT{0, 0, Scaled(native.clientSize.cx, native.dpi),
+                                       Scaled(native.clientSize.cy, native.dpi)},
+                                  kStyle, 0, native.dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -171,6 +172,7 @@ void TForm::Show() {
         native.shown = true;
         Centre(native);
         native.lastFocus = FirstFocus(*this);
+        InitializeKeyboardCues(native.window);
     }
     ShowApplicationIcon(native);
     ShowWindow(native.window, SW_SHOW);

@@ -1,6 +1,8 @@
 #include "platform/TGroupBox.hpp"
 
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -8,8 +10,8 @@
 namespace tueftelmond {
 namespace {
 
-// An etched frame from the middle of the caption down, the caption on its top edge. Nothing
-// marks the focus.
+// An etched frame from the middle of the caption down, the caption on its top edge, framed
+// while the group has the focus and focus frames are shown.
 void PaintGroupBox(const TNative& native) {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(native.window, &paint);
@@ -31,6 +33,7 @@ void PaintGroupBox(const TNative& native) {
     SetTextColor(context, ColorRefOf(native.textColor));
     SetBkMode(context, TRANSPARENT);
     TextOutW(context, inset + Scaled(2, dpi), 0, caption, length);
+    if (ShowsFocus(native.window)) DrawFocusRect(context, &captionArea);
     SelectObject(context, previous);
     EndPaint(native.window, &paint);
 }
@@ -41,10 +44,14 @@ TGroupBox::TGroupBox(TControl& parent)
     : TControl(&parent,
                TNative::Child(parent, WindowClass::kGroupBox, WS_TABSTOP | WS_CLIPCHILDREN)) {
     TNative& native = Native();
-    native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_PAINT) return std::nullopt;
-        PaintGroupBox(native);
-        return 0;
+    SetAccessibleRole(native.window, AccessibleRole::Grouping);
+    native.onMessage = [&native](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT) {
+            PaintGroupBox(native);
+            return 0;
+        }
+        RedrawFocusFrame(native.window, message, wParam);
+        return std::nullopt;
     };
 }
 

@@ -1,22 +1,33 @@
 #include "platform/TLabel.hpp"
 
+#include "platform/TGroupBox.hpp"
+#include "platform/win32/Accessibility.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
 
 TLabel::TLabel(TControl& parent)
-    : TControl(&parent, TNative::Child(parent, L"Static", SS_LEFT | SS_NOPREFIX)) {}
+    : TControl(&parent, TNative::Child(parent, L"Static", SS_LEFT | SS_NOPREFIX)) {
+    SetAccessibleRole(Native().window, AccessibleRole::StaticText);
+}
 
 void TLabel::SetCaption(std::string_view caption) {
     caption_ = caption;
     SetWindowTextW(Native().window, Widen(caption).c_str());
 }
 
-// Screen readers name a field by the static text right before it among its siblings.
+// Windows names a field by the static text right before it among its siblings; the name
+// told to screen readers adds the group, as the same field is called on Linux.
 void TLabel::SetFocusControl(TControl& control) {
     SetWindowPos(WindowOf(control), Native().window, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::string name = caption_;
+    if (name.ends_with(':')) name.pop_back();
+    if (const auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
+        name = group->Caption() + ", " + name;
+    }
+    SetAccessibleName(WindowOf(control), Widen(name));
 }
 
 }  // namespace tueftelmond

@@ -1,5 +1,8 @@
 #include "platform/TPanel.hpp"
 
+#include "platform/win32/Accessibility.hpp"
+#include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -20,6 +23,11 @@ void PaintPanel(const TNative& native) {
     SetTextColor(context, ColorRefOf(native.textColor));
     SetBkMode(context, TRANSPARENT);
     DrawTextW(context, caption, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (ShowsFocus(native.window)) {
+        const int inset = Scaled(3, DpiOf(native.window));
+        InflateRect(&area, -inset, -inset);
+        DrawFocusRect(context, &area);
+    }
     SelectObject(context, previous);
     EndPaint(native.window, &paint);
 }
@@ -29,10 +37,14 @@ void PaintPanel(const TNative& native) {
 TPanel::TPanel(TControl& parent)
     : TControl(&parent, TNative::Child(parent, WindowClass::kPanel, 0)) {
     TNative& native = Native();
-    native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_PAINT) return std::nullopt;
-        PaintPanel(native);
-        return 0;
+    SetAccessibleRole(native.window, AccessibleRole::StaticText);
+    native.onMessage = [&native](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT) {
+            PaintPanel(native);
+            return 0;
+        }
+        RedrawFocusFrame(native.window, message, wParam);
+        return std::nullopt;
     };
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tueftelmond {
+
+// What a screen reader is told of a control: Windows' own object for its window (place,
+// state, value, focus, navigation), with the role and, where the window text is not it, the
+// name set here. Wine's object knows the role of no class but the edit field, and Windows'
+// knows none of the layer's own classes; every control says what it is.
+enum class AccessibleRole : long {
+    Grouping = 20,  // the ROLE_SYSTEM_ constants of oleacc.h
+    Graphic = 40,
+    StaticText = 41,
+    Text = 42,
+    PushButton = 43,
+};
+
+void SetAccessibleRole(HWND window, AccessibleRole role);
+void SetAccessibleName(HWND window, std::wstring name);
+
+// As a system message box opens: the sound of its kind and, for an error, the alert a
+// screen reader reads the box's text on.
+void AnnounceMessageBox(HWND box, bool error);
+
+}  // namespace tueftelmond
