@@ -1,0 +1,55 @@
+#include "platform/TControl.hpp"
+
+#include "platform/web/TNative.hpp"
+#include "platform/web/WebElement.hpp"
+
+namespace tueftelmond {
+
+using emscripten::val;
+
+std::unique_ptr<TNative> TNative::Child(TControl& parent, const char* tag) {
+    auto native = std::make_unique<TNative>();
+    native->element = CreateElement(tag);
+    native->content = native->element;
+    static_cast<TNative*>(parent.Handle())->content.call<void>("appendChild", native->element);
+    return native;
+}
+
+val ElementOf(const TControl& control) {
+    return static_cast<const TNative*>(control.Handle())->element;
+}
+
+TControl::TControl(TControl* parent, std::unique_ptr<TNative> native)
+    : native_(std::move(native)), parent_(parent) {}
+
+// A window leaves the page with its control; the children's elements go with it.
+TControl::~TControl() {
+    if (parent_ == nullptr) native_->element.call<void>("remove");
+}
+
+void TControl::SetName(std::string_view name) {
+    name_ = name;
+    native_->element.set("id", JsText(name));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    SetPixels(native_->element, "left", left);
+    SetPixels(native_->element, "top", top);
+    SetPixels(native_->element, "width", width);
+    SetPixels(native_->element, "height", height);
+}
+
+void TControl::SetFont(const TFont& font) {
+    val& element = native_->element;
+    SetStyle(element, "fontFamily", font.name + ", sans-serif");
+    SetPixels(element, "fontSize", font.height);
+    SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
+    SetStyle(element, "color",
+             font.color.IsSystem() ? std::string("CanvasText") : CssColour(font.color.FixedRgb()));
+}
+
+TNativeHandle TControl::Handle() const { return native_.get(); }
+
+TNative& TControl::Native() const { return *native_; }
+
+}  // namespace tueftelmond
