@@ -11,12 +11,14 @@ namespace tueftelmond {
 using emscripten::val;
 
 // The C++ caller waits here, its stack put aside by ASYNCIFY, until the dialog has closed.
+// clang-format off
 EM_ASYNC_JS(void, tueftelmond_wait_until_closed, (emscripten::EM_VAL handle), {
     const dialog = Emval.toValue(handle);
     if (dialog.open) {
-        await new Promise(resolve = > dialog.addEventListener('close', resolve, {once : true}));
+        await new Promise(resolve => dialog.addEventListener('close', resolve, {once: true}));
     }
 });
+// clang-format on
 
 namespace {
 
