@@ -37,7 +37,7 @@ std::string ApplicationTitle(std::string_view executablePath) {
     return std::string(name.substr(0, first)) + LowerCase(name.substr(first));
 }
 
-TIcon ApplicationIcon() { return TIcon("MAINICON", {kMainIcon32, kMainIcon64}); }
+TIcon ApplicationIcon() { return TIcon({kMainIcon32, kMainIcon64}); }
 
 std::string MessageOf(std::exception_ptr escaped) {
     try {

@@ -25,6 +25,10 @@ public:
     void SetOnClick(TNotifyEvent handler);
     // Presses the button: runs its handler, reporting whatever escapes it.
     void Click();
+    // Draws or drops the frame of the button that Enter presses; its form decides which.
+    void ShowAsDefault(bool isDefault);
+
+    bool TabStop() const override { return true; }
 
 private:
     std::string caption_;

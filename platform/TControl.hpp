@@ -32,8 +32,29 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
 
+    // What the keyboard rules ask of a control: whether Tab stops on it, whether the arrow
+    // keys may step onto it, and whether it takes typed characters (and so keeps the arrow
+    // keys and bare letters for itself).
+    virtual bool TabStop() const { return false; }
+    virtual bool ArrowStop() const { return true; }
+    virtual bool TakesTyping() const { return false; }
+    // The window system's answers: whether the control has the keyboard focus, and whether it
+    // can take it now (shown and enabled).
+    bool Focused() const;
+    bool CanFocus() const;
+    void SetFocus();
+
     // For the backend and for tests; the program itself never reaches past the layer.
     TNativeHandle Handle() const;
+
+protected:
+    TControl(TControl* parent, std::unique_ptr<TNative> native);
+    TNative& Native() const;
+
+private:
+    template <class Control>
+    friend Control* CreateControl(TControl& parent, std::string_view name, int left, int top,
+                                  int width, int height);
 
     template <class Control>
     Control& Adopt(std::unique_ptr<Control> control) {
@@ -42,11 +63,6 @@ public:
         return adopted;
     }
 
-protected:
-    TControl(TControl* parent, std::unique_ptr<TNative> native);
-    TNative& Native() const;
-
-private:
     std::unique_ptr<TNative> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
     TControl* parent_;

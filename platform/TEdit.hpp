@@ -18,6 +18,15 @@ public:
     void SetText(std::string_view text);
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const;
+
+    // A read-only field takes typed characters too, only it refuses to change: bare letters and
+    // the arrow keys stay its own.
+    bool TabStop() const override { return true; }
+    bool TakesTyping() const override { return true; }
+
+    // The tooltip of a field whose text is textWidth pixels wide with room for `room`: the
+    // whole text when it does not fit, none when it does. Backends measure; this decides.
+    static std::string ToolTipFor(std::string_view text, int textWidth, int room);
 };
 
 }  // namespace tueftelmond

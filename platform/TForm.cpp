@@ -20,6 +20,13 @@ const std::string& TForm::Caption() const { return caption_; }
 
 TBitBtn* TForm::DefaultButton() const { return FirstOkButton(*this); }
 
+void TForm::SetTabOrder(std::initializer_list<TControl*> chain) {
+    tabOrder_.assign(chain.begin(), chain.end());
+    ApplyTabOrder();
+}
+
+const std::vector<TControl*>& TForm::TabOrder() const { return tabOrder_; }
+
 void TForm::SetOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
 
 void TForm::NotifyClosed() const {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
@@ -28,6 +29,7 @@ public:
     void SetColor(TColor color);
     // The whole focus chain, in order; it wraps from the last to the first.
     void SetTabOrder(std::initializer_list<TControl*> chain);
+    const std::vector<TControl*>& TabOrder() const;
 
     // The button that Enter presses when no button has the focus: the first of kind bkOK.
     TBitBtn* DefaultButton() const;
@@ -41,7 +43,13 @@ public:
     void NotifyClosed() const;
 
 private:
+    friend class TFormBackend;
+
+    // The backend's part of SetTabOrder: its own focus chain, where it keeps one.
+    void ApplyTabOrder();
+
     std::string caption_;
+    std::vector<TControl*> tabOrder_;
     std::function<void()> onClosed_;
 };
 

@@ -16,6 +16,8 @@ public:
     void SetCaption(std::string_view caption);
     const std::string& Caption() const;
 
+    bool TabStop() const override { return true; }
+
 private:
     std::string caption_;
 };

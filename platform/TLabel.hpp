@@ -18,6 +18,8 @@ public:
     // caption of the group the control sits in: "Eingabe, Erste Zahl".
     void SetFocusControl(TControl& control);
 
+    bool ArrowStop() const override { return false; }
+
 private:
     std::string caption_;
 };

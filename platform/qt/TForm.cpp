@@ -24,9 +24,9 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetColor(TColor color) { SetBackground(WidgetOf<QtForm>(*this), color); }
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> chain) {
+void TForm::ApplyTabOrder() {
     QWidget* previous = nullptr;
-    for (TControl* control : chain) {
+    for (TControl* control : TabOrder()) {
         QWidget* widget = &WidgetOf<QWidget>(*control);
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;

@@ -8,6 +8,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/ApplicationIcon.hpp"
 #include "platform/win32/MessageLoop.hpp"
@@ -16,28 +17,53 @@
 
 namespace tueftelmond {
 
+using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
+
 struct TApplicationNative {
-    std::wstring iconResource;
+    std::vector<TIcon::Image> iconImages;
+    // The icons made for the windows, kept while they may show them.
+    std::vector<IconHandle> icons;
 };
 
 namespace {
 
-const TApplicationNative* current = nullptr;
+TApplicationNative* current = nullptr;
 
-HICON LoadApplicationIcon(int widthMetric, int heightMetric) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), current->iconResource.c_str(),
-                                         IMAGE_ICON, GetSystemMetrics(widthMetric),
-                                         GetSystemMetrics(heightMetric), LR_SHARED));
+// A PNG image's width, from its header chunk; 0 for what is no PNG.
+int PngWidth(const TIcon::Image& image) {
+    constexpr std::size_t kWidthAt = 16;
+    if (image.size() < kWidthAt + 4) return 0;
+    int width = 0;
+    for (std::size_t at = kWidthAt; at < kWidthAt + 4; ++at) width = width << 8 | image[at];
+    return width;
+}
+
+// The image of the icon closest to the size asked for, at or above it where there is one,
+// scaled to it by Windows.
+HICON MakeApplicationIcon(int widthMetric, int heightMetric) {
+    const int width = GetSystemMetrics(widthMetric);
+    const int height = GetSystemMetrics(heightMetric);
+    const TIcon::Image* chosen = nullptr;
+    for (const TIcon::Image& image : current->iconImages) {
+        chosen = &image;
+        if (PngWidth(image) >= width) break;
+    }
+    if (chosen == nullptr) return nullptr;
+    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(chosen->data()),
+                                          static_cast<DWORD>(chosen->size()), TRUE, 0x00030000,
+                                          width, height, LR_DEFAULTCOLOR);
+    if (icon != nullptr) current->icons.emplace_back(icon, DestroyIcon);
+    return icon;
 }
 
 }  // namespace
 
 void ShowApplicationIcon(HWND window) {
-    if (current == nullptr || current->iconResource.empty()) return;
+    if (current == nullptr || current->iconImages.empty()) return;
     SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(LoadApplicationIcon(SM_CXICON, SM_CYICON)));
+                 reinterpret_cast<LPARAM>(MakeApplicationIcon(SM_CXICON, SM_CYICON)));
     SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadApplicationIcon(SM_CXSMICON, SM_CYSMICON)));
+                 reinterpret_cast<LPARAM>(MakeApplicationIcon(SM_CXSMICON, SM_CYSMICON)));
 }
 
 TApplication::TApplication(int&, char**, TExceptionReport report)
@@ -72,7 +98,7 @@ std::string TApplication::ExecutablePath() {
 void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
 void TApplication::SetIcon(const TIcon& icon) {
-    native_->iconResource = Widen(icon.ResourceName());
+    native_->iconImages = icon.Images();
     for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(WindowOf(*form));
 }
 

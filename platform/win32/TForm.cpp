@@ -131,9 +131,7 @@ void TForm::SetColor(TColor color) {
     InvalidateRect(Native().window, nullptr, TRUE);
 }
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> chain) {
-    Native().tabOrder.assign(chain.begin(), chain.end());
-}
+void TForm::ApplyTabOrder() { Native().tabOrder = TabOrder(); }
 
 void TForm::Show() {
     TNative& native = Native();

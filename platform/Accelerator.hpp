@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tueftelmond {
+
+// A caption's "&" marks the next character as its accelerator, shown underlined; "&&" stands
+// for one "&" shown as it is.
+
+// The marked letter or digit in upper case; 0 when the caption marks none.
+char AcceleratorOf(std::string_view caption);
+
+// The caption as it is shown and read aloud.
+std::string WithoutAccelerator(std::string_view caption);
+
+// Where the marked character stands in WithoutAccelerator's text, in bytes; npos for none.
+std::size_t AcceleratorIndex(std::string_view caption);
+
+}  // namespace tueftelmond
