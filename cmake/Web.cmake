@@ -12,7 +12,11 @@ target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
 # Debian's emscripten cannot write the page itself at -O2 and above, so it writes the script
 # and the page around it is ours.
 set_target_properties(Didoderuvod PROPERTIES SUFFIX .js)
-target_link_options(Didoderuvod PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web)
+# Only the functions that can be on the stack while a box waits keep their stack for later;
+# instrumenting every function would double the page's size. A function missing from the list
+# breaks the wait, which the end-to-end test's boxes show.
+target_link_options(Didoderuvod PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web
+    "-sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json")
 
 # Writes OUTPUT: the page SHELL with the target's script put in its place.
 function(tueftelmond_web_page target output shell)

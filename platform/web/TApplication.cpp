@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
@@ -32,18 +30,13 @@ std::string TApplication::ExecutablePath() {
 
 void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
-// The page's icon, from the first image of the icon that a browser reads (PNG).
+// The page's icon, in every size it comes in.
 void TApplication::SetIcon(const TIcon& icon) {
-    constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G'};
     for (const TIcon::Image& image : icon.Images()) {
-        if (image.size() < 4 || !std::equal(kPngSignature, kPngSignature + 4, image.begin())) {
-            continue;
-        }
         val link = CreateElement("link");
         link.set("rel", "icon");
         link.set("href", "data:image/png;base64," + Base64(image));
         Document()["head"].call<void>("appendChild", link);
-        return;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/TBitBtn.hpp"
 
+#include "platform/Accelerator.hpp"
+#include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/Glyph.hpp"
 #include "platform/web/TNative.hpp"
@@ -8,15 +10,6 @@
 namespace tueftelmond {
 
 using emscripten::val;
-
-namespace {
-
-// The colours the glyphs were drawn in for a light button face.
-TColor::Rgb GlyphColour(TBitBtnKind kind) {
-    return kind == TBitBtnKind::bkOK ? TColor::Rgb{0, 128, 0} : TColor::Rgb{0, 128, 128};
-}
-
-}  // namespace
 
 TBitBtn::TBitBtn(TControl& parent) : TControl(&parent, TNative::Child(parent, "button")) {
     val button = ElementOf(*this);
@@ -29,26 +22,40 @@ TBitBtn::TBitBtn(TControl& parent) : TControl(&parent, TNative::Child(parent, "b
     Listen(button, "click", [this](const val&) { Click(); });
 }
 
-// The accelerator's letter is underlined, and the "&" itself is not shown.
+// The accelerator's character is underlined, and screen readers announce its key.
 void TBitBtn::SetCaption(std::string_view caption) {
     caption_ = caption;
-    val text = ElementOf(*this).call<val>("querySelector", val(".text"));
-    text.set("textContent", "");
-    const std::size_t mark = caption.find('&');
-    if (mark == std::string_view::npos || mark + 1 >= caption.size()) {
-        text.set("textContent", JsText(caption));
+    val button = ElementOf(*this);
+    val text = button.call<val>("querySelector", val(".text"));
+    const std::string shown = WithoutAccelerator(caption);
+    const std::size_t marked = AcceleratorIndex(caption);
+    if (marked == std::string::npos) {
+        text.set("textContent", JsText(shown));
+        button.call<void>("removeAttribute", val("aria-keyshortcuts"));
         return;
     }
+    // The marked character may take more than one byte.
+    std::size_t after = marked + 1;
+    while (after < shown.size() && (static_cast<unsigned char>(shown[after]) & 0xC0) == 0x80) {
+        ++after;
+    }
     val underlined = CreateElement("u");
-    underlined.set("textContent", JsText(caption.substr(mark + 1, 1)));
-    text.call<void>("append", JsText(caption.substr(0, mark)), underlined,
-                    JsText(caption.substr(mark + 2)));
+    underlined.set("textContent", JsText(shown.substr(marked, after - marked)));
+    text.call<void>("replaceChildren", JsText(shown.substr(0, marked)), underlined,
+                    JsText(shown.substr(after)));
+    button.call<void>("setAttribute", val("aria-keyshortcuts"),
+                      val(std::string("Alt+") + AcceleratorOf(caption)));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     val glyph = ElementOf(*this).call<val>("querySelector", val(".glyph"));
-    glyph.call<void>("replaceChildren", GlyphElement(kind, GlyphColour(kind)));
+    glyph.call<void>("replaceChildren",
+                     GlyphElement(kind, GlyphColourOn(kind, SystemRgb(TSystemColor::BtnFace))));
+}
+
+void TBitBtn::ShowAsDefault(bool isDefault) {
+    ElementOf(*this)["classList"].call<void>("toggle", val("default"), isDefault);
 }
 
 }  // namespace tueftelmond

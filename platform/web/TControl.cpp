@@ -1,5 +1,6 @@
 #include "platform/TControl.hpp"
 
+#include "platform/ThemeColours.hpp"
 #include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
 
@@ -45,7 +46,24 @@ void TControl::SetFont(const TFont& font) {
     SetPixels(element, "fontSize", font.height);
     SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
     SetStyle(element, "color",
-             font.color.IsSystem() ? std::string("CanvasText") : CssColour(font.color.FixedRgb()));
+             CssColour(TextColourOn(ResolvedRgb(font.color), SystemRgb(TSystemColor::BtnFace))));
+}
+
+bool TControl::Focused() const {
+    return val::global("document")["activeElement"].strictlyEquals(native_->element);
+}
+
+// Shown (the element and every element around it rendered) and enabled.
+bool TControl::CanFocus() const {
+    const val& element = native_->element;
+    return element.call<val>("getClientRects")["length"].as<int>() > 0 &&
+           !element["disabled"].as<bool>();
+}
+
+void TControl::SetFocus() {
+    val options = val::object();
+    options.set("preventScroll", true);
+    native_->element.call<void>("focus", options);
 }
 
 TNativeHandle TControl::Handle() const { return native_.get(); }

@@ -1,8 +1,10 @@
 #include "platform/TForm.hpp"
 
-#include <algorithm>
-
+#include "platform/Centring.hpp"
+#include "platform/TFormBackend.hpp"
+#include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
+#include "platform/web/DomKeys.hpp"
 #include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
 
@@ -32,7 +34,7 @@ std::unique_ptr<TNative> Frame() {
     native->content = CreateElement("div");
     native->content.set("className", "client");
     native->element.call<void>("append", titleBar, native->content);
-    val::global("document")["body"].call<void>("appendChild", native->element);
+    Document()["body"].call<void>("appendChild", native->element);
     return native;
 }
 
@@ -41,9 +43,14 @@ val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".
 }  // namespace
 
 TForm::TForm() : TControl(nullptr, Frame()) {
+    SetColor(clBtnFace);
     const val frame = ElementOf(*this);
     Listen(frame.call<val>("querySelector", val(".close")), "click",
            [this](const val&) { Close(); });
+    Listen(frame, "keydown", [this](const val& event) {
+        Obey(TFormBackend::KeyDown(*this, KeyEventOf(event)), event);
+    });
+    Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
 }
 
 TForm::~TForm() = default;
@@ -64,34 +71,34 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetColor(TColor color) {
-    SetStyle(Native().content, "backgroundColor",
-             color.IsSystem() ? std::string("ButtonFace") : CssColour(color.FixedRgb()));
+    SetStyle(Native().content, "backgroundColor", CssColour(ResolvedRgb(color)));
 }
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> chain) { Native().tabOrder = chain; }
+// The browser keeps no focus chain of ours: the rules walk TabOrder() themselves.
+void TForm::ApplyTabOrder() {}
 
-// Centred in the browser's viewport, which is the page's screen, never above or left of it.
+// The browser's viewport is the page's screen.
 void TForm::Show() {
     val frame = ElementOf(*this);
+    const bool first = frame["style"]["left"].as<std::string>().empty();
     frame.set("hidden", false);
-    val::global("document").set("title", JsText(caption_));
-    const val window = val::global("window");
-    const int left = (window["innerWidth"].as<int>() - frame["offsetWidth"].as<int>()) / 2;
-    const int top = (window["innerHeight"].as<int>() - frame["offsetHeight"].as<int>()) / 2;
-    SetPixels(frame, "left", std::max(left, 0));
-    SetPixels(frame, "top", std::max(top, 0));
-    for (TControl* control : Native().tabOrder) {
-        if (dynamic_cast<TForm*>(control) == nullptr && control != nullptr) {
-            ElementOf(*control).call<void>("focus");
-            break;
-        }
+    Document().set("title", JsText(caption_));
+    if (first) {
+        const val window = val::global("window");
+        const TPoint place =
+            CentredIn({0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()},
+                      {frame["offsetWidth"].as<int>(), frame["offsetHeight"].as<int>()});
+        SetPixels(frame, "left", place.x);
+        SetPixels(frame, "top", place.y);
     }
+    if (TControl* focus = TFormBackend::FirstFocus(*this)) focus->SetFocus();
+    TFormBackend::FocusChanged(*this);
 }
 
 void TForm::Close() {
     if (!Visible()) return;
     ElementOf(*this).set("hidden", true);
-    NotifyClosed();
+    TFormBackend::Closed(*this);
 }
 
 bool TForm::Visible() const { return !ElementOf(*this)["hidden"].as<bool>(); }

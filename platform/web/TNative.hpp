@@ -3,7 +3,6 @@
 #include <emscripten/val.h>
 
 #include <memory>
-#include <vector>
 
 #include "platform/TControl.hpp"
 
@@ -14,7 +13,6 @@ namespace tueftelmond {
 struct TNative {
     emscripten::val element = emscripten::val::undefined();
     emscripten::val content = emscripten::val::undefined();
-    std::vector<TControl*> tabOrder;
 
     // A new element of the tag inside the parent's content.
     static std::unique_ptr<TNative> Child(TControl& parent, const char* tag);

@@ -1,5 +1,6 @@
 #include "platform/TPanel.hpp"
 
+#include "platform/ThemeColours.hpp"
 #include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
 
@@ -22,8 +23,7 @@ void TPanel::SetCaption(std::string_view caption) {
 
 void TPanel::SetColor(TColor color) {
     val panel = ElementOf(*this);
-    SetStyle(panel, "backgroundColor",
-             color.IsSystem() ? std::string("ButtonFace") : CssColour(color.FixedRgb()));
+    SetStyle(panel, "backgroundColor", CssColour(ResolvedRgb(color)));
 }
 
 }  // namespace tueftelmond

@@ -1,7 +1,6 @@
 #include "platform/web/WebElement.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tueftelmond {
 
@@ -55,12 +54,20 @@ TColor::Rgb MeasuredColour(const char* cssColour) {
     body.call<void>("appendChild", probe);
     const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
     body.call<void>("removeChild", probe);
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    std::sscanf(computed.c_str(), "rgb%*[a(] %u, %u, %u", &red, &green, &blue);
-    return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-            static_cast<std::uint8_t>(blue)};
+    std::uint8_t channels[3] = {0, 0, 0};
+    std::size_t at = computed.find('(');
+    for (std::uint8_t& channel : channels) {
+        if (at == std::string::npos) break;
+        unsigned value = 0;
+        for (++at; at < computed.size() && computed[at] == ' '; ++at) {
+        }
+        for (; at < computed.size() && computed[at] >= '0' && computed[at] <= '9'; ++at) {
+            value = value * 10 + static_cast<unsigned>(computed[at] - '0');
+        }
+        channel = static_cast<std::uint8_t>(std::min(value, 255U));
+        at = computed.find(',', at);
+    }
+    return {channels[0], channels[1], channels[2]};
 }
 
 }  // namespace tueftelmond

@@ -2,7 +2,12 @@
 
 #include <emscripten/em_js.h>
 
+#include <cmath>
+
+#include "platform/Centring.hpp"
+#include "platform/MessageBoxKeys.hpp"
 #include "platform/web/DomEvents.hpp"
+#include "platform/web/DomKeys.hpp"
 #include "platform/web/Glyph.hpp"
 #include "platform/web/WebElement.hpp"
 
@@ -31,15 +36,35 @@ val Labelled(const char* tag, const char* className, const std::string& id) {
     return element;
 }
 
+int Ceiling(const val& length) { return static_cast<int>(std::ceil(length.as<double>())); }
+
+TRect ViewportRect() {
+    const val window = val::global("window");
+    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+}
+
+void Place(val element, const TRect& rect) {
+    SetPixels(element, "left", rect.left);
+    SetPixels(element, "top", rect.top);
+    SetPixels(element, "width", rect.width);
+    SetPixels(element, "height", rect.height);
+}
+
 }  // namespace
 
 WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
                              const std::string& message)
-    : dialog_(CreateElement("dialog")), text_(val::undefined()), message_(message) {
+    : dialog_(CreateElement("dialog")),
+      body_(CreateElement("div")),
+      icon_(CreateElement("span")),
+      text_(val::undefined()),
+      ok_(CreateElement("button")),
+      message_(message) {
     const std::string id = "box" + std::to_string(++boxes);
     dialog_.set("className", "messagebox");
-    if (type == TMsgDlgType::mtError)
+    if (type == TMsgDlgType::mtError) {
         dialog_.call<void>("setAttribute", val("role"), val("alertdialog"));
+    }
     dialog_.call<void>("setAttribute", val("aria-labelledby"), val(id + "-caption"));
     dialog_.call<void>("setAttribute", val("aria-describedby"), val(id + "-message"));
 
@@ -49,21 +74,18 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     title.set("textContent", JsText(caption));
     titleBar.call<void>("append", title);
 
-    val icon = CreateElement("span");
-    icon.set("className", "icon");
-    icon.call<void>("append", MessageIconElement(type));
+    icon_.set("className", "icon");
+    icon_.call<void>("append", MessageIconElement(type));
     text_ = Labelled("div", "message", id + "-message");
     text_.set("textContent", JsText(message_));
-    val ok = CreateElement("button");
-    ok.set("type", "button");
-    ok.set("className", "ok");
-    ok.set("textContent", "OK");
-    val body = CreateElement("div");
-    body.set("className", "messagebody");
-    body.call<void>("append", icon, text_, ok);
-    dialog_.call<void>("append", titleBar, body);
+    ok_.set("type", "button");
+    ok_.set("className", "ok");
+    ok_.set("textContent", "OK");
+    body_.set("className", "messagebody");
+    body_.call<void>("append", icon_, text_, ok_);
+    dialog_.call<void>("append", titleBar, body_);
 
-    Listen(ok, "click", [this](const val&) { Close(); });
+    Listen(ok_, "click", [this](const val&) { Close(); });
     Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
     Listen(dialog_, "copy", [this](const val& event) {
         if (copying_.empty()) return;
@@ -80,22 +102,69 @@ void WebMessageBox::ShowModal() {
     val previous = Document()["activeElement"];
     Document()["body"].call<void>("appendChild", dialog_);
     dialog_.call<void>("showModal");
-    dialog_.call<val>("querySelector", val(".ok")).call<void>("focus");
+    LayOut();
+    ok_.call<void>("focus");
     ConsumeCurrentEvent();
     tueftelmond_wait_until_closed(dialog_.as_handle());
     if (!previous.isNull() && !previous.isUndefined()) previous.call<void>("focus");
 }
 
+// Measured in the open dialog, before the browser paints it.
+TMessageMetrics WebMessageBox::Measure() const {
+    val probe = CreateElement("span");
+    probe.set("className", "measure");
+    body_.call<void>("append", probe);
+    val scroller = CreateElement("div");
+    scroller.set("className", "scroller");
+    body_.call<void>("append", scroller);
+
+    TMessageMetrics metrics;
+    metrics.lineWidth = [probe](std::string_view line) mutable {
+        probe.set("textContent", JsText(line));
+        return Ceiling(probe.call<val>("getBoundingClientRect")["width"]);
+    };
+    metrics.wrappedHeight = [text = text_](int width) mutable {
+        SetPixels(text, "width", width);
+        SetStyle(text, "height", "auto");
+        return text["scrollHeight"].as<int>();
+    };
+    probe.set("textContent", "X");
+    metrics.lineHeight = Ceiling(probe.call<val>("getBoundingClientRect")["height"]);
+    metrics.scrollBarWidth = scroller["offsetWidth"].as<int>() - scroller["clientWidth"].as<int>();
+    metrics.button = {ok_["offsetWidth"].as<int>(), ok_["offsetHeight"].as<int>()};
+    scroller.call<void>("remove");
+    return metrics;
+}
+
+void WebMessageBox::LayOut() {
+    const TRect workArea = ViewportRect();
+    const TMessageMetrics metrics = Measure();
+    const TMessageBoxGeometry geometry = LayOutMessageBox(message_, metrics, workArea, 1.0);
+    body_.call<val>("querySelector", val(".measure")).call<void>("remove");
+    SetPixels(body_, "width", geometry.client.width);
+    SetPixels(body_, "height", geometry.client.height);
+    Place(icon_, geometry.icon);
+    Place(text_, geometry.text);
+    Place(ok_, geometry.button);
+    SetStyle(text_, "overflowY", geometry.scrolls ? "scroll" : "hidden");
+    const TPoint place =
+        CentredIn(workArea, {dialog_["offsetWidth"].as<int>(), dialog_["offsetHeight"].as<int>()});
+    SetPixels(dialog_, "left", place.x);
+    SetPixels(dialog_, "top", place.y);
+}
+
 void WebMessageBox::KeyDown(const val& event) {
-    const std::string key = event["key"].as<std::string>();
-    const bool ctrl = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
-    const bool alt = event["altKey"].as<bool>();
-    if ((key == "Enter" && !ctrl && !alt) || key == "Escape") {
-        event.call<void>("preventDefault");
-        Close();
-    } else if (ctrl && (key == "c" || key == "C")) {
-        event.call<void>("preventDefault");
-        Copy();
+    switch (MessageBoxKeys::Handle(KeyEventOf(event))) {
+        case TMessageBoxAction::Close:
+            event.call<void>("preventDefault");
+            Close();
+            break;
+        case TMessageBoxAction::Copy:
+            event.call<void>("preventDefault");
+            Copy();
+            break;
+        case TMessageBoxAction::ToControl:
+            break;
     }
 }
 
@@ -103,6 +172,7 @@ void WebMessageBox::Close() {
     if (dialog_["open"].as<bool>()) dialog_.call<void>("close");
 }
 
+// The browser hands the text to the clipboard in the copy event that the command raises.
 void WebMessageBox::Copy() {
     const val selection = val::global("getSelection")();
     const bool inMessage = !selection["isCollapsed"].as<bool>() &&

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/MessageBoxLayout.hpp"
 #include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
@@ -23,13 +24,19 @@ public:
     emscripten::val Element() const;
 
 private:
+    TMessageMetrics Measure() const;
+    // Sizes and places everything by the layer's rule, centred on the page.
+    void LayOut();
     void KeyDown(const emscripten::val& event);
     void Close();
     // The selected part of the message, or the whole message, to the clipboard.
     void Copy();
 
     emscripten::val dialog_;
+    emscripten::val body_;
+    emscripten::val icon_;
     emscripten::val text_;
+    emscripten::val ok_;
     std::string message_;
     std::string copying_;
 };
