@@ -34,9 +34,11 @@ void ConsumeCurrentEvent() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tueftelmond_dispatch(int listener, emscripten::EM_VAL handle) {
     using namespace tueftelmond;
-    EventsInHand().push_back(emscripten::val::take_ownership(handle));
-    // A copy: the listener may register others, which moves the vector's elements.
+    // Held here rather than by reference into the stack of events, which grows (and moves)
+    // when the listener causes events of its own, as a change of focus does.
+    const emscripten::val event = emscripten::val::take_ownership(handle);
+    EventsInHand().push_back(event);
     const TDomListener call = Listeners().at(static_cast<std::size_t>(listener));
-    call(EventsInHand().back());
+    call(event);
     EventsInHand().pop_back();
 }

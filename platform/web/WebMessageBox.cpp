@@ -50,6 +50,25 @@ void Place(val element, const TRect& rect) {
     SetPixels(element, "height", rect.height);
 }
 
+// The browser hands the text to the clipboard in the copy event that the command raises. That
+// event goes to the element holding the selection, or to the page's body, so it is taken where
+// every copy event passes.
+void CopyToClipboard(const std::string& text) {
+    static std::string offered;
+    static const bool listening = [] {
+        Listen(Document(), "copy", [](const val& event) {
+            if (offered.empty()) return;
+            event["clipboardData"].call<void>("setData", val("text/plain"), JsText(offered));
+            event.call<void>("preventDefault");
+        });
+        return true;
+    }();
+    static_cast<void>(listening);
+    offered = text;
+    Document().call<bool>("execCommand", val("copy"));
+    offered.clear();
+}
+
 }  // namespace
 
 WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
@@ -87,11 +106,6 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
 
     Listen(ok_, "click", [this](const val&) { Close(); });
     Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
-    Listen(dialog_, "copy", [this](const val& event) {
-        if (copying_.empty()) return;
-        event["clipboardData"].call<void>("setData", val("text/plain"), JsText(copying_));
-        event.call<void>("preventDefault");
-    });
 }
 
 WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
@@ -172,14 +186,11 @@ void WebMessageBox::Close() {
     if (dialog_["open"].as<bool>()) dialog_.call<void>("close");
 }
 
-// The browser hands the text to the clipboard in the copy event that the command raises.
 void WebMessageBox::Copy() {
     const val selection = val::global("getSelection")();
     const bool inMessage = !selection["isCollapsed"].as<bool>() &&
                            text_.call<bool>("contains", selection["anchorNode"]);
-    copying_ = inMessage ? selection.call<std::string>("toString") : message_;
-    Document().call<bool>("execCommand", val("copy"));
-    copying_.clear();
+    CopyToClipboard(inMessage ? selection.call<std::string>("toString") : message_);
 }
 
 }  // namespace tueftelmond

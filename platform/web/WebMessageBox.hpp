@@ -38,7 +38,6 @@ private:
     emscripten::val text_;
     emscripten::val ok_;
     std::string message_;
-    std::string copying_;
 };
 
 }  // namespace tueftelmond
