@@ -15,7 +15,7 @@ set_target_properties(Didoderuvod PROPERTIES SUFFIX .js)
 # Only the functions that can be on the stack while a box waits keep their stack for later;
 # instrumenting every function would double the page's size. A function missing from the list
 # breaks the wait, which the end-to-end test's boxes show.
-target_link_options(Didoderuvod PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web
+target_link_options(Didoderuvod PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sINCOMING_MODULE_JS_API=[]
     "-sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json")
 
 # Writes OUTPUT: the page SHELL with the target's script put in its place.

@@ -1,5 +1,7 @@
 #include "platform/TControl.hpp"
 
+#include "platform/TForm.hpp"
+#include "platform/TFormBackend.hpp"
 #include "platform/ThemeColours.hpp"
 #include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
@@ -60,10 +62,15 @@ bool TControl::CanFocus() const {
            !element["disabled"].as<bool>();
 }
 
+// The browser reports a change of focus only while its window has the keyboard, so the form
+// hears of this one from here as well.
 void TControl::SetFocus() {
     val options = val::object();
     options.set("preventScroll", true);
     native_->element.call<void>("focus", options);
+    TControl* root = this;
+    while (root->Parent() != nullptr) root = root->Parent();
+    if (auto* form = dynamic_cast<TForm*>(root)) TFormBackend::FocusChanged(*form);
 }
 
 TNativeHandle TControl::Handle() const { return native_.get(); }

@@ -19,9 +19,7 @@ using emscripten::val;
 // clang-format off
 EM_ASYNC_JS(void, tueftelmond_wait_until_closed, (emscripten::EM_VAL handle), {
     const dialog = Emval.toValue(handle);
-    if (dialog.open) {
-        await new Promise(resolve => dialog.addEventListener('close', resolve, {once: true}));
-    }
+    await new Promise(resolve => dialog.addEventListener('close', resolve, {once: true}));
 });
 // clang-format on
 
@@ -41,6 +39,12 @@ int Ceiling(const val& length) { return static_cast<int>(std::ceil(length.as<dou
 TRect ViewportRect() {
     const val window = val::global("window");
     return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+}
+
+val BubblingEvent() {
+    val init = val::object();
+    init.set("bubbles", true);
+    return init;
 }
 
 void Place(val element, const TRect& rect) {
@@ -118,8 +122,13 @@ void WebMessageBox::ShowModal() {
     dialog_.call<void>("showModal");
     LayOut();
     ok_.call<void>("focus");
+    // Whoever watches the page (a screen reader's helper, a test) learns that the box is up,
+    // before the caller waits; a box closed meanwhile is not waited for.
+    dialog_.call<bool>("dispatchEvent",
+                       val::global("Event").new_(val("tueftelmond:open"), BubblingEvent()));
     ConsumeCurrentEvent();
-    tueftelmond_wait_until_closed(dialog_.as_handle());
+    // Asking the browser to wait puts the stack aside even for a box that is closed already.
+    if (dialog_["open"].as<bool>()) tueftelmond_wait_until_closed(dialog_.as_handle());
     if (!previous.isNull() && !previous.isUndefined()) previous.call<void>("focus");
 }
 
