@@ -15,11 +15,16 @@ namespace tueftelmond {
 
 using emscripten::val;
 
-// The C++ caller waits here, its stack put aside by ASYNCIFY, until the dialog has closed.
+// The C++ caller waits here, its stack put aside by ASYNCIFY, until the dialog has closed. The
+// box's own closing resumes it right after the event that closed it, before any other event
+// could reach a caller that has not resumed yet; the close event only follows later.
 // clang-format off
 EM_ASYNC_JS(void, tueftelmond_wait_until_closed, (emscripten::EM_VAL handle), {
     const dialog = Emval.toValue(handle);
-    await new Promise(resolve => dialog.addEventListener('close', resolve, {once: true}));
+    await new Promise(resolve => {
+        dialog.tueftelmondResume = resolve;
+        dialog.addEventListener('close', resolve, {once: true});
+    });
 });
 // clang-format on
 
@@ -192,7 +197,10 @@ void WebMessageBox::KeyDown(const val& event) {
 }
 
 void WebMessageBox::Close() {
-    if (dialog_["open"].as<bool>()) dialog_.call<void>("close");
+    if (!dialog_["open"].as<bool>()) return;
+    dialog_.call<void>("close");
+    const val resume = dialog_["tueftelmondResume"];
+    if (!resume.isUndefined()) resume();
 }
 
 void WebMessageBox::Copy() {
