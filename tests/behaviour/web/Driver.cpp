@@ -20,7 +20,8 @@ using emscripten::val;
 // The pixels of a rectangle of the page, as the runner's screenshot of it shows them.
 EM_ASYNC_JS(emscripten::EM_VAL, tueftelmond_grab, (int left, int top, int width, int height), {
     const png = await window.tueftelmondScreenshot(left, top, width, height);
-    const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const bytes = Uint8Array.from(atob(png), character => character.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
