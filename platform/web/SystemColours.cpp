@@ -1,14 +1,24 @@
 #include <map>
 #include <string>
 
+#include "platform/TApplication.hpp"
+#include "platform/TBitBtn.hpp"
 #include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
+#include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
 namespace {
 
 using emscripten::val;
+
+// Every colour of the window again, from the theme as it is now.
+void Redraw(TControl& control) {
+    DrawColours(*static_cast<const TNative*>(control.Handle()));
+    if (auto* button = dynamic_cast<TBitBtn*>(&control)) button->SetKind(button->Kind());
+    for (const std::unique_ptr<TControl>& child : control.Controls()) Redraw(*child);
+}
 
 // What the theme's colours depend on: the colours set on the page itself, and the colour
 // scheme and forced colours, counted as they change. Reading these costs next to nothing, while
@@ -18,7 +28,13 @@ std::string ThemeNow() {
     static const bool listening = [] {
         const val matchMedia = val::global("matchMedia");
         for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
-            Listen(matchMedia(val(query)), "change", [](const val&) { ++schemeChanges; });
+            Listen(matchMedia(val(query)), "change", [](const val&) {
+                ++schemeChanges;
+                const TApplication* application = TApplication::Instance();
+                if (application != nullptr && application->MainForm() != nullptr) {
+                    Redraw(*application->MainForm());
+                }
+            });
         }
         return true;
     }();

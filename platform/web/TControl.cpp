@@ -22,6 +22,19 @@ val ElementOf(const TControl& control) {
     return static_cast<const TNative*>(control.Handle())->element;
 }
 
+void DrawColours(const TNative& native) {
+    val element = native.element;
+    if (native.textColour) {
+        SetStyle(element, "color",
+                 CssColour(TextColourOn(ResolvedRgb(*native.textColour),
+                                        SystemRgb(TSystemColor::BtnFace))));
+    }
+    if (native.background) {
+        val filled = native.content;
+        SetStyle(filled, "backgroundColor", CssColour(ResolvedRgb(*native.background)));
+    }
+}
+
 TControl::TControl(TControl* parent, std::unique_ptr<TNative> native)
     : native_(std::move(native)), parent_(parent) {}
 
@@ -47,8 +60,8 @@ void TControl::SetFont(const TFont& font) {
     SetStyle(element, "fontFamily", font.name + ", sans-serif");
     SetPixels(element, "fontSize", font.height);
     SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
-    SetStyle(element, "color",
-             CssColour(TextColourOn(ResolvedRgb(font.color), SystemRgb(TSystemColor::BtnFace))));
+    native_->textColour = font.color;
+    DrawColours(*native_);
 }
 
 bool TControl::Focused() const {

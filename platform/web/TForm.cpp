@@ -71,7 +71,8 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetColor(TColor color) {
-    SetStyle(Native().content, "backgroundColor", CssColour(ResolvedRgb(color)));
+    Native().background = color;
+    DrawColours(Native());
 }
 
 // The browser keeps no focus chain of ours: the rules walk TabOrder() themselves.

@@ -22,8 +22,8 @@ void TPanel::SetCaption(std::string_view caption) {
 }
 
 void TPanel::SetColor(TColor color) {
-    val panel = ElementOf(*this);
-    SetStyle(panel, "backgroundColor", CssColour(ResolvedRgb(color)));
+    Native().background = color;
+    DrawColours(Native());
 }
 
 }  // namespace tueftelmond

@@ -294,7 +294,17 @@ async function run() {
         await errorBoxes(light.page, shot);
         await information(light.page, shot);
         await colours(light.page, false);
-        if (browserName === 'chromium') await accessibility(light.page);
+        if (browserName === 'chromium') {
+            await accessibility(light.page);
+            // The scheme changes while the page is open, and the window follows.
+            for (const scheme of ['dark', 'light']) {
+                const before = await light.page.evaluate(() => getComputedStyle(PnlUeberschrift).backgroundColor);
+                await light.page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+                await light.page.waitForFunction(
+                    face => getComputedStyle(PnlUeberschrift).backgroundColor !== face, deadline, before);
+                await colours(light.page, scheme === 'dark');
+            }
+        }
         await served(light.page, requests);
     } finally {
         await light.stop();
