@@ -66,7 +66,7 @@ test-windows: build-windows
 
 # build/windows/package/: Tueftelmond-<version>-windows-x64.zip and Tueftelmond-<version>-setup.exe
 windows-package: build-windows
-	@ls build/windows/package/*.zip build/windows/package/*-setup.exe
+	cpack --preset windows
 
 # Start-up under a warm wineserver against a minimal Win32 window, and the sizes.
 bench-windows: build-windows

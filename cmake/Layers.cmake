@@ -1,11 +1,31 @@
-# Each layer's headers are included as "layer/Header.hpp" through a folder of the build tree
-# that holds that one layer, so a target sees the headers of the layers it links and no
-# others. A toolkit's headers reach only the targets that link the toolkit themselves.
+# Each layer's headers are included as "layer/Header.hpp" through an include folder of the build
+# tree that holds that one layer, so a target sees the headers of the layers it links and no
+# others, and a toolkit's headers reach only the targets that link the toolkit themselves. The
+# folder holds one forwarding header per header of the layer (as Qt's own build makes its
+# include folders), each including the real one by its full path: compilers and editors name
+# the header in the source tree, and nothing needs symbolic links.
 function(tueftelmond_layer_headers target)
-    set(root ${PROJECT_BINARY_DIR}/layers/${target})
     get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${layer} SYMBOLIC)
+    set(root ${PROJECT_BINARY_DIR}/layers/${target})
+    # Build trees of before held a symbolic link to the source folder here: writing through
+    # it would overwrite the sources.
+    if(IS_SYMLINK ${root}/${layer})
+        file(REMOVE ${root}/${layer})
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+    # A header that has gone takes its forwarder along; the others are rewritten only when
+    # they change, so a new configuration recompiles nothing.
+    file(GLOB_RECURSE forwarders RELATIVE ${root}/${layer} ${root}/${layer}/*.hpp)
+    list(REMOVE_ITEM forwarders ${headers})
+    list(TRANSFORM forwarders PREPEND ${root}/${layer}/)
+    if(forwarders)
+        file(REMOVE ${forwarders})
+    endif()
+    foreach(header IN LISTS headers)
+        file(CONFIGURE OUTPUT ${root}/${layer}/${header}
+             CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")
+    endforeach()
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 

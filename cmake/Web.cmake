@@ -1,14 +1,6 @@
-# The browser build: the same number logic and program on the web backend, as one HTML page
-# that carries its script and WebAssembly inline and opens from disk or from any server.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The browser build's page: the program's script and module inside one HTML page that opens
+# from disk or from any server.
 
-set(TUEFTELMOND_BACKEND web)
-add_subdirectory(platform)
-add_subdirectory(app)
-
-add_executable(Didoderuvod Didoderuvod.cpp)
-target_link_libraries(Didoderuvod PRIVATE app tueftelmond_warnings)
 # Debian's emscripten cannot write the page itself at -O2 and above, so it writes the script
 # and the module, and the page around them is ours.
 set_target_properties(Didoderuvod PROPERTIES SUFFIX .js)
@@ -31,7 +23,3 @@ function(tueftelmond_web_page target output shell)
 endfunction()
 tueftelmond_web_page(Didoderuvod ${PROJECT_BINARY_DIR}/Didoderuvod.html
                      ${PROJECT_SOURCE_DIR}/platform/web/Page.html)
-
-if(BUILD_TESTING)
-    add_subdirectory(tests/web)
-endif()

@@ -52,6 +52,8 @@ protected:
     TNative& Native() const;
 
 private:
+    // Each backend's way to the native part of a control.
+    friend TNative& NativeOf(const TControl& control);
     template <class Control>
     friend Control* CreateControl(TControl& parent, std::string_view name, int left, int top,
                                   int width, int height);

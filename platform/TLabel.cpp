@@ -1,7 +1,18 @@
 #include "platform/TLabel.hpp"
 
+#include "platform/TGroupBox.hpp"
+
 namespace tueftelmond {
 
 const std::string& TLabel::Caption() const { return caption_; }
+
+std::string TLabel::AccessibleNameOf(const TControl& control) const {
+    std::string name = caption_;
+    if (name.ends_with(':')) name.pop_back();
+    if (const auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
+        name = group->Caption() + ", " + name;
+    }
+    return name;
+}
 
 }  // namespace tueftelmond

@@ -17,6 +17,9 @@ public:
     // The control this label names. Screen readers speak the control by the label, after the
     // caption of the group the control sits in: "Eingabe, Erste Zahl".
     void SetFocusControl(TControl& control);
+    // The name screen readers are told for the control the label names: the caption without
+    // its colon, after the caption of the control's group when it sits in one.
+    std::string AccessibleNameOf(const TControl& control) const;
 
     bool ArrowStop() const override { return false; }
 

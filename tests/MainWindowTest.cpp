@@ -13,8 +13,8 @@
 
 #include "app/ApplicationFrame.hpp"
 #include "app/uDidoderuvod.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
 
@@ -318,6 +318,22 @@ private slots:
         QCOMPARE(Control<QLineEdit>("EdtEingabe1")->cursorPosition(), 1);
     }
 
+    // A one-line edit moves its caret with Up and Down as with Left and Right, Shift selecting.
+    void upAndDownMoveTheCaretInAnInput() {
+        FocusOn("EdtEingabe1");
+        Type("123");
+        auto* edit = Control<QLineEdit>("EdtEingabe1");
+        Press(Qt::Key_Up);
+        QCOMPARE(edit->cursorPosition(), 2);
+        Press(Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+        Press(Qt::Key_Down);
+        QCOMPARE(edit->cursorPosition(), 2);
+        Press(Qt::Key_Down);
+        QCOMPARE(edit->cursorPosition(), 3);
+        QCOMPARE(FocusName(), QStringLiteral("EdtEingabe1"));
+    }
+
     void enter_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
@@ -405,6 +421,12 @@ private slots:
         QTest::newRow("Alt+I in an output") << "EdtAusgabe2" << int(Qt::Key_I) << alt << true << "";
         QTest::newRow("Alt+I on the start button")
             << "BitBtnLosGehts" << int(Qt::Key_I) << alt << true << "";
+        QTest::newRow("Alt+Shift+I in an input: a letter whatever the case")
+            << "EdtEingabe1" << int(Qt::Key_I) << int(Qt::AltModifier | Qt::ShiftModifier) << true
+            << "";
+        QTest::newRow("Alt+Shift+I on a button")
+            << "BitBtnLosGehts" << int(Qt::Key_I) << int(Qt::AltModifier | Qt::ShiftModifier)
+            << true << "";
         QTest::newRow("I right after start, on the input group")
             << "GrpBoxEingabe" << int(Qt::Key_I) << none << true << "";
         QTest::newRow("Shift+I on a button")
@@ -572,6 +594,20 @@ private slots:
                                                                 .arg(box.frame.width())
                                                                 .arg(box.frame.height())));
         QVERIFY(box.screen.contains(box.okButton));
+    }
+
+    // The fields set no length limit of their own: a pasted text longer than QLineEdit's
+    // default of 32,767 characters is kept whole and quoted whole.
+    void aPastedHugeInputIsKeptWhole() {
+        const QString huge(40000, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(huge + QLatin1Char('x'));
+        FocusOn("EdtEingabe1");
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(TextOf(form_->EdtEingabe1).size(), huge.size() + 1);
+        ModalBoxWatcher watcher;
+        watcher.Run([&] { Press(Qt::Key_Return); });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(watcher.Boxes().front().message, "'" + huge + "x' ist kein gültiger Integerwert.");
     }
 
     void longNumbersShowFromTheirStart_data() {

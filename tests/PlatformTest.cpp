@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -13,7 +17,8 @@
 #include "platform/TForm.hpp"
 #include "platform/TMessageForm.hpp"
 #include "platform/qt/QtEdit.hpp"
-#include "platform/qt/TNative.hpp"
+#include "platform/qt/QtMessageBox.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
 
@@ -135,10 +140,35 @@ private slots:
 
     void shortMessagesAreNotWrapped() {
         const TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.");
-        auto* view = static_cast<QWidget*>(box.Handle())->findChild<QTextEdit*>();
+        auto* view = BoxOf(box).findChild<QTextEdit*>();
         QVERIFY(view != nullptr);
         QCOMPARE(view->document()->blockCount(), 1);
         QCOMPARE(view->document()->firstBlock().layout()->lineCount(), 1);
+    }
+
+    // The Linux look of a box: 11 pixels of margin, the 32 by 32 icon at the top left, 12
+    // between it and the text and between them and the button row, the OK button at least 88
+    // wide and centred.
+    void messageBoxLayout_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line") << QStringLiteral("'abc' ist kein gültiger Integerwert.");
+        QTest::newRow("eleven lines") << QString("Zeile\r").repeated(10) + "Ende";
+        QTest::newRow("empty") << QString();
+    }
+    void messageBoxLayout() {
+        QFETCH(QString, message);
+        const TMessageForm form(TMsgDlgType::mtInformation, "t", message.toStdString());
+        const QtMessageBox& box = BoxOf(form);
+        const QRect icon = box.findChild<QLabel*>()->geometry();
+        const QRect text = box.findChild<QTextEdit*>()->geometry();
+        const QRect ok = box.findChild<QPushButton*>()->geometry();
+        QCOMPARE(icon, QRect(11, 11, 32, 32));
+        QCOMPARE(text.topLeft(), QPoint(11 + 32 + 12, 11));
+        QVERIFY(ok.width() >= 88);
+        QCOMPARE(ok.top(), 11 + std::max(32, text.height()) + 12);
+        QCOMPARE(box.width(), std::max(text.right() + 1 + 11, 11 + ok.width() + 11));
+        QCOMPARE(box.height(), ok.bottom() + 1 + 11);
+        QVERIFY(qAbs(ok.left() - (box.width() - 1 - ok.right())) <= 1);
     }
 
     void ctrlCCopiesTheMessage() {
@@ -192,6 +222,18 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_X);
         QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit.text(), second);
+    }
+
+    // Qt's own texts, as in an edit field's context menu, are German like the program's.
+    void editContextMenuIsGerman() {
+        QtEdit edit(nullptr);
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QCOMPARE(entries, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                       "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 
     void editTextCrossesAsUtf8() {

@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "app/uDidoderuvod.hpp"
-#include "platform/qt/Contrast.hpp"
-#include "platform/qt/TNative.hpp"
+#include "platform/Contrast.hpp"
+#include "platform/qt/QtNative.hpp"
+#include "platform/qt/QtStyling.hpp"
 #include "tests/support/QtTestMain.hpp"
 
 namespace tueftelmond {
@@ -69,7 +70,7 @@ double StrongestContrast(const QImage& framed, int frame = 0, int hue = kAnyHue)
                 (pixel.hsvSaturationF() < 0.4F || std::abs(pixel.hsvHue() - hue) > 12)) {
                 continue;
             }
-            strongest = std::max(strongest, ContrastRatio(pixel, background));
+            strongest = std::max(strongest, ContrastRatio(ToRgb(pixel), ToRgb(background)));
         }
     }
     return strongest;

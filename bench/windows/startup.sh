@@ -32,7 +32,7 @@ time_start() {
     local window
     window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
     xdotool windowactivate --sync "$window" key alt+F4 >/dev/null 2>&1 || true
-    wait_for 20 sh -c "! kill -0 $pid" || { kill "$pid"; fail "$exe did not end"; }
+    wait_for 20 process_ended "$pid" || { kill "$pid"; fail "$exe did not end"; }
     wait "$pid" || true
     echo $(((finished - started) / 1000000))
 }

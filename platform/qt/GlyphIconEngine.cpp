@@ -6,17 +6,14 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include "platform/qt/Contrast.hpp"
+#include "platform/ThemeColours.hpp"
+#include "platform/qt/QtStyling.hpp"
 
 namespace tueftelmond {
 namespace {
 
 // The artwork is drawn on an 18 by 18 grid and scaled to whatever size is asked for.
 constexpr qreal kGrid = 18.0;
-const QColor kCheckGreen(0, 128, 0);
-const QColor kQuestionTeal(0, 128, 128);
-const QColor kDisabledGrey(128, 128, 128);
-const QColor kDisabledHighlight(255, 255, 255);
 
 void PaintCheckMark(QPainter& painter, const QColor& color) {
     QPainterPath tick;
@@ -53,15 +50,12 @@ void GlyphIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mo
     if (mode == QIcon::Disabled) {
         painter->save();
         painter->translate(1.0, 1.0);
-        PaintShape(*painter, kDisabledHighlight);
+        PaintShape(*painter, ToQColor(kDisabledGlyphHighlight));
         painter->restore();
-        PaintShape(*painter, kDisabledGrey);
+        PaintShape(*painter, ToQColor(kDisabledGlyph));
     } else {
-        // Aimed as high as for text: styles shade the face of a button away from the
-        // palette's colour, and the glyph must still stand out on every part of it.
         const QColor face = QApplication::palette().color(QPalette::Button);
-        PaintShape(*painter, ReadableOn(kind_ == TBitBtnKind::bkOK ? kCheckGreen : kQuestionTeal,
-                                        face, kTextContrast));
+        PaintShape(*painter, ToQColor(GlyphColourOn(kind_, ToRgb(face))));
     }
     painter->restore();
 }

@@ -1,23 +1,32 @@
 #include "platform/qt/QtApplication.hpp"
 
 #include <QAccessibleWidget>
+#include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/EventHandler.hpp"
-#include "platform/qt/DialogKeys.hpp"
+#include "platform/qt/EditAccessible.hpp"
+#include "platform/qt/KeyTranslator.hpp"
+#include "platform/qt/QtEdit.hpp"
 #include "platform/qt/QtForm.hpp"
 
 namespace tueftelmond {
 namespace {
 
 // A form is a plain QWidget to Qt, which screen readers would meet as a mere filler; they
-// should meet it as the application's window, named by its caption.
-QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
-    auto* form = dynamic_cast<QtForm*>(object);
-    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+// should meet it as the application's window, named by its caption. A read-only field is
+// read only to them, not editable as well, as Qt would have it.
+QAccessibleInterface* Accessible(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<QtForm*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* edit = dynamic_cast<QtEdit*>(object)) return new EditAccessible(edit);
+    return nullptr;
 }
 
 struct HeldMessage {
@@ -53,8 +62,9 @@ QtApplication::QtApplication(int& argc, char** argv)
     FinishStart();
     // The main form decides when the program ends, not the last window to close.
     setQuitOnLastWindowClosed(false);
-    installEventFilter(new DialogKeys(this));
-    QAccessible::installFactory(AccessibleForm);
+    installEventFilter(new KeyTranslator(this));
+    InstallGermanQtTexts();
+    QAccessible::installFactory(Accessible);
 }
 
 bool QtApplication::notify(QObject* receiver, QEvent* event) {
@@ -66,6 +76,16 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
     }
     ReportException(escaped);
     return true;
+}
+
+// The program is German whatever the user's language, and so are the texts Qt itself shows,
+// such as an edit field's context menu.
+void QtApplication::InstallGermanQtTexts() {
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(translator);
+    }
 }
 
 int& QtApplication::PrepareStart(int& argc, char** argv) {

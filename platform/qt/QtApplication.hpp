@@ -16,6 +16,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void InstallGermanQtTexts();
     static int& PrepareStart(int& argc, char** argv);
     static void FinishStart();
 };

@@ -14,10 +14,7 @@ QtButton::QtButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void QtButton::SetKind(TBitBtnKind kind) {
-    kind_ = kind;
     setIcon(kind == TBitBtnKind::bkCustom ? QIcon() : QIcon(new GlyphIconEngine(kind)));
 }
-
-TBitBtnKind QtButton::Kind() const { return kind_; }
 
 }  // namespace tueftelmond

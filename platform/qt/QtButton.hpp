@@ -6,17 +6,12 @@
 
 namespace tueftelmond {
 
-// The push button behind a TBitBtn; it knows its kind, so the form can find its default
-// button among its widgets.
+// The push button behind a TBitBtn, with its kind's glyph.
 class QtButton : public QPushButton {
 public:
     explicit QtButton(QWidget* parent);
 
     void SetKind(TBitBtnKind kind);
-    TBitBtnKind Kind() const;
-
-private:
-    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };
 
 }  // namespace tueftelmond

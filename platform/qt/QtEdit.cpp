@@ -3,6 +3,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <limits>
+
+#include "platform/TEdit.hpp"
+#include "platform/qt/QtStyling.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -25,6 +29,8 @@ qsizetype ChangedCharacters(const QString& before, const QString& after) {
 
 QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // The field takes text of any length; QLineEdit would cut it at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         CountChange(text);
         ShowWholeTextAsToolTip();
@@ -81,8 +87,8 @@ void QtEdit::ShowWholeTextAsToolTip() {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect textArea = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= textArea.width();
-    setToolTip(fits ? QString() : text());
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    setToolTip(ToQString(TEdit::ToolTipFor(text().toStdString(), textWidth, textArea.width())));
 }
 
 }  // namespace tueftelmond

@@ -3,75 +3,44 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-#include "platform/qt/QtButton.hpp"
-#include "platform/qt/ScreenCentre.hpp"
-#include "platform/qt/X11Placement.hpp"
+#include "platform/TFormBackend.hpp"
+#include "platform/qt/QtNative.hpp"
+#include "platform/qt/TopLevelWindow.hpp"
 
 namespace tueftelmond {
 
-QtForm::QtForm() : QWidget(nullptr, Qt::Window) {
-    focusWatch_ =
-        connect(qApp, &QApplication::focusChanged, this, [this] { ShowDefaultButtonFrame(); });
+QtForm::QtForm() : QWidget(nullptr, Qt::Window), topLevel_(new TopLevelWindow(*this)) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (form_ != nullptr) TFormBackend::FocusChanged(*form_);
+    });
 }
 
 // QWidget's destructor moves the focus away from the children it deletes; by then this is no
-// longer a QtForm to update.
+// longer a QtForm to report from.
 QtForm::~QtForm() { disconnect(focusWatch_); }
 
-void QtForm::SetOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
+void QtForm::SetForm(TForm* form) { form_ = form; }
 
-QtButton* QtForm::DefaultButton() const {
-    for (QtButton* button : findChildren<QtButton*>()) {
-        if (button->Kind() == TBitBtnKind::bkOK) return button;
-    }
-    return nullptr;
-}
-
-QWidget* QtForm::FirstTabStop() const {
-    for (QWidget* widget = nextInFocusChain(); widget != this;
-         widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
+TForm* QtForm::Form() const { return form_; }
 
 void QtForm::setVisible(bool visible) {
     if (visible && !shownBefore_) {
         shownBefore_ = true;
         create();
-        CentreOnScreen(*this);
-        centreWithFrame_ = true;
-        if (QWidget* first = FirstTabStop()) first->setFocus(Qt::OtherFocusReason);
-        ShowDefaultButtonFrame();
+        topLevel_->Centre();
+        if (form_ != nullptr) {
+            if (TControl* first = TFormBackend::FirstFocus(*form_)) {
+                WidgetOf<QWidget>(*first).setFocus(Qt::OtherFocusReason);
+            }
+            TFormBackend::FocusChanged(*form_);
+        }
     }
     QWidget::setVisible(visible);
 }
 
-// The window manager adds its frame only after the window is mapped, when the first centring
-// could not count it; once the frame is there, the window manager is asked to centre the
-// window with it.
-bool QtForm::event(QEvent* event) {
-    const bool result = QWidget::event(event);
-    if (centreWithFrame_ &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)) {
-        centreWithFrame_ = !CentreFramedWindowOnX11(*this);
-    }
-    return result;
-}
-
 void QtForm::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (onClosed_) onClosed_();
-}
-
-// Enter presses the focused button, or the default button when no button has the focus; the
-// frame that marks the button Enter would press follows the same rule.
-void QtForm::ShowDefaultButtonFrame() {
-    auto* focusedButton = dynamic_cast<QtButton*>(focusWidget());
-    const QtButton* pressedByEnter = focusedButton != nullptr ? focusedButton : DefaultButton();
-    for (QtButton* button : findChildren<QtButton*>()) button->setDefault(button == pressedByEnter);
+    if (form_ != nullptr) TFormBackend::Closed(*form_);
 }
 
 }  // namespace tueftelmond

@@ -1,36 +1,33 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace tueftelmond {
 
-class QtButton;
+class TForm;
+class TopLevelWindow;
 
-// The window behind a TForm: fixed in size, centred when first shown, the focus on its first
-// tab stop, and the default-button frame on the button that Enter would press.
+// The window behind a TForm: fixed in size, centred when first shown, and reporting to its
+// form's rules what happens to it: its keys (through the KeyTranslator), its focus changes,
+// its closing.
 class QtForm : public QWidget {
 public:
     QtForm();
     ~QtForm() override;
 
-    void SetOnClosed(std::function<void()> handler);
-    // The button that Enter presses when no button has the focus: the first of kind bkOK.
-    QtButton* DefaultButton() const;
-    QWidget* FirstTabStop() const;
+    // The form this window shows; the form sets it, and clears it when it goes.
+    void SetForm(TForm* form);
+    TForm* Form() const;
 
 protected:
     void setVisible(bool visible) override;
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ShowDefaultButtonFrame();
-
-    std::function<void()> onClosed_;
+    TopLevelWindow* topLevel_;
+    TForm* form_ = nullptr;
     QMetaObject::Connection focusWatch_;
     bool shownBefore_ = false;
-    bool centreWithFrame_ = false;
 };
 
 }  // namespace tueftelmond

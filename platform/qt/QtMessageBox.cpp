@@ -2,32 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
-#include <algorithm>
 
-#include "platform/qt/ScreenCentre.hpp"
+#include "platform/MessageBoxKeys.hpp"
+#include "platform/MessageBoxLayout.hpp"
+#include "platform/qt/QtStyling.hpp"
+#include "platform/qt/TopLevelWindow.hpp"
 
 namespace tueftelmond {
 namespace {
-
-constexpr int kIconSize = 32;
-constexpr int kSpacing = 12;
-constexpr int kButtonWidth = 88;
-// Room for the text layout's rounding, so a line measured to fit is not wrapped after all.
-constexpr int kLineSlack = 4;
-
-QString WithLineFeeds(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 QTextEdit* CreateMessageView(const QString& message, QWidget* parent) {
     auto* view = new QTextEdit(parent);
@@ -49,86 +37,102 @@ QStyle::StandardPixmap IconOf(TMsgDlgType type) {
                                         : QStyle::SP_MessageBoxInformation;
 }
 
+QRect ToQRect(const TRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
 }  // namespace
 
-QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const QString& message,
+QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::string& message,
                            QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       type_(type),
-      message_(WithLineFeeds(message)),
-      messageView_(CreateMessageView(message_, this)) {
+      message_(message),
+      messageView_(CreateMessageView(Message(), this)),
+      icon_(new QLabel(this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      topLevel_(new TopLevelWindow(*this)) {
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setAccessibleDescription(message_);
+    setAccessibleDescription(Message());
     messageView_->setAccessibleName(caption);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(kIconSize));
-    icon->setFixedSize(kIconSize, kIconSize);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    ok->setMinimumWidth(kButtonWidth);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setHorizontalSpacing(kSpacing);
-    layout->setVerticalSpacing(kSpacing);
-    layout->addWidget(icon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(messageView_, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
-
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, [this] { CopyToClipboard(); });
-
-    ok->setFocus();
-    FitMessageView();
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    ok_->setFocus();
+    LayOut();
 }
 
 TMsgDlgType QtMessageBox::Type() const { return type_; }
 
-QString QtMessageBox::Message() const { return message_; }
+QString QtMessageBox::Message() const { return ToQString(message_); }
 
 void QtMessageBox::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
-    adjustSize();
-    CentreOnScreen(*this);
+    topLevel_->Centre();
     exec();
     // The window below gets the keyboard back, with its focus where it was, whether or not
     // the window system would hand it back by itself.
     if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
-// Sizes the view to its text: as wide as the widest line up to half the screen, as tall as
-// the wrapped text up to most of the screen, scrolling beyond that.
-void QtMessageBox::FitMessageView() {
-    const QRect screenArea = screen()->availableGeometry();
-    const int widthLimit = screenArea.width() / 2;
-    const int heightLimit = screenArea.height() * 3 / 5;
-
-    int widest = 0;
-    for (const QString& line : message_.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, messageView_->fontMetrics().horizontalAdvance(line) + kLineSlack);
+bool QtMessageBox::HandleKey(const TKeyEvent& key) {
+    switch (MessageBoxKeys::Handle(key)) {
+        case TMessageBoxAction::Close:
+            accept();
+            return true;
+        case TMessageBoxAction::Copy:
+            CopyToClipboard();
+            return true;
+        case TMessageBoxAction::ToControl:
+            return false;
     }
-    const int width = std::min(widest, widthLimit);
+    return false;
+}
+
+// The box is modal: minimised, it would leave the window below it dead. The window manager may
+// offer to minimise it all the same, so it comes straight back.
+void QtMessageBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
+}
+
+// Measures the message and the button and puts everything where the box's rules say.
+void QtMessageBox::LayOut() {
+    const QFontMetrics font = messageView_->fontMetrics();
+    TMessageMetrics metrics;
+    metrics.lineWidth = [font](std::string_view line) {
+        return font.horizontalAdvance(ToQString(line));
+    };
+    metrics.wrappedHeight = [this](int width) { return WrapAt(width); };
+    metrics.lineHeight = font.height();
+    metrics.scrollBarWidth = messageView_->verticalScrollBar()->sizeHint().width();
+    metrics.button = {ok_->sizeHint().width(), ok_->sizeHint().height()};
+    const QRect area = screen()->availableGeometry();
+    const TMessageBoxGeometry box =
+        LayOutMessageBox(message_, metrics, {area.x(), area.y(), area.width(), area.height()}, 1.0);
+
+    WrapAt(box.text.width - (box.scrolls ? metrics.scrollBarWidth : 0));
+    messageView_->setVerticalScrollBarPolicy(box.scrolls ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    messageView_->setGeometry(ToQRect(box.text));
+    icon_->setGeometry(ToQRect(box.icon));
+    icon_->setPixmap(style()->standardIcon(IconOf(type_), nullptr, this).pixmap(box.icon.width));
+    ok_->setGeometry(ToQRect(box.button));
+    setFixedSize(box.client.width, box.client.height);
+}
+
+// The view wraps its text at the width; returns the height of the wrapped text.
+int QtMessageBox::WrapAt(int width) {
     messageView_->setLineWrapColumnOrWidth(width);
     messageView_->document()->setTextWidth(width);
-    const int height = static_cast<int>(messageView_->document()->size().height() + 0.5);
-
-    if (height > heightLimit) {
-        messageView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        const int scrollBar = messageView_->verticalScrollBar()->sizeHint().width();
-        messageView_->setFixedSize(width + scrollBar, heightLimit);
-    } else {
-        messageView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        messageView_->setFixedSize(width, std::max(height, messageView_->fontMetrics().height()));
-    }
+    return static_cast<int>(messageView_->document()->size().height() + 0.5);
 }
 
 void QtMessageBox::CopyToClipboard() const {
     const QTextCursor selection = messageView_->textCursor();
-    QString text = selection.hasSelection() ? selection.selectedText() : message_;
+    QString text = selection.hasSelection() ? selection.selectedText() : Message();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QGuiApplication::clipboard()->setText(text);
 }

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/qt/Contrast.hpp"
+#include "platform/ThemeColours.hpp"
 
 namespace tueftelmond {
 
@@ -23,11 +23,15 @@ QIcon ToQIcon(const TIcon& icon) {
     return qtIcon;
 }
 
+QColor ToQColor(TColor::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+TColor::Rgb ToRgb(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
 QColor Resolve(TColor color, const QPalette& palette) {
-    if (!color.IsSystem()) {
-        const TColor::Rgb rgb = color.FixedRgb();
-        return QColor(rgb.red, rgb.green, rgb.blue);
-    }
+    if (!color.IsSystem()) return ToQColor(color.FixedRgb());
     switch (color.SystemColor()) {
         case TSystemColor::BtnFace:
             return palette.color(QPalette::Button);
@@ -44,10 +48,8 @@ void ApplyFont(QWidget& widget, const TFont& font) {
     widget.setFont(qtFont);
 
     QPalette palette = widget.palette();
-    // A fixed colour was chosen for a light face; on a dark or high-contrast one it gives way
-    // to a readable colour of the same hue.
-    const QColor textColor =
-        ReadableOn(Resolve(font.color, palette), palette.color(QPalette::Button), kTextContrast);
+    const QColor textColor = ToQColor(
+        TextColourOn(ToRgb(Resolve(font.color, palette)), ToRgb(palette.color(QPalette::Button))));
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, textColor);

@@ -22,6 +22,9 @@ QIcon ToQIcon(const TIcon& icon);
 // A system colour from the palette; a fixed colour as it is.
 QColor Resolve(TColor color, const QPalette& palette);
 
+QColor ToQColor(TColor::Rgb rgb);
+TColor::Rgb ToRgb(const QColor& color);
+
 // The font, and its colour as the colour of every kind of text the widget draws.
 void ApplyFont(QWidget& widget, const TFont& font);
 

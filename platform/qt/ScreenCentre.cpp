@@ -2,7 +2,8 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
+
+#include "platform/Centring.hpp"
 
 namespace tueftelmond {
 
@@ -11,8 +12,9 @@ QPoint CentredPosition(const QWidget& window) {
     if (screen == nullptr) return window.pos();
     const QRect area = screen->availableGeometry();
     const QSize outer = window.frameGeometry().size();
-    return {area.left() + std::max(0, (area.width() - outer.width()) / 2),
-            area.top() + std::max(0, (area.height() - outer.height()) / 2)};
+    const TPoint centred = CentredIn({area.left(), area.top(), area.width(), area.height()},
+                                     {outer.width(), outer.height()});
+    return {centred.x, centred.y};
 }
 
 void CentreOnScreen(QWidget& window) { window.move(CentredPosition(window)); }

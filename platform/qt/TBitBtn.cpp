@@ -1,8 +1,8 @@
 #include "platform/TBitBtn.hpp"
 
 #include "platform/qt/QtButton.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 
@@ -11,14 +11,20 @@ TBitBtn::TBitBtn(TControl& parent) : TControl(&parent, TNative::Child<QtButton>(
     QObject::connect(&button, &QPushButton::clicked, &button, [this] { Click(); });
 }
 
+// Qt would make the marked letter a shortcut of its own, pressed with Alt; the form's rules
+// decide what an accelerator presses. The letter stays underlined.
 void TBitBtn::SetCaption(std::string_view caption) {
     caption_ = caption;
-    WidgetOf<QtButton>(*this).setText(ToQString(caption));
+    auto& button = WidgetOf<QtButton>(*this);
+    button.setText(ToQString(caption));
+    button.setShortcut(QKeySequence());
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     WidgetOf<QtButton>(*this).SetKind(kind);
 }
+
+void TBitBtn::ShowAsDefault(bool isDefault) { WidgetOf<QtButton>(*this).setDefault(isDefault); }
 
 }  // namespace tueftelmond

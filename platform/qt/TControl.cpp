@@ -1,7 +1,7 @@
 #include "platform/TControl.hpp"
 
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 
@@ -22,6 +22,21 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetFont(const TFont& font) { ApplyFont(*native_->widget, font); }
+
+// The control its window gives the keyboard to whenever the window is active: a box opened
+// over the window leaves it so.
+bool TControl::Focused() const {
+    const QWidget& widget = *native_->widget;
+    return widget.window()->focusWidget() == &widget;
+}
+
+bool TControl::CanFocus() const {
+    const QWidget& widget = *native_->widget;
+    return widget.isEnabled() && widget.isVisibleTo(widget.window());
+}
+
+// As Tab moves it: a field then selects its text, and styles draw their focus marks.
+void TControl::SetFocus() { native_->widget->setFocus(Qt::TabFocusReason); }
 
 TNativeHandle TControl::Handle() const { return native_->widget.data(); }
 

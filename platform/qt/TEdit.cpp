@@ -1,8 +1,8 @@
 #include "platform/TEdit.hpp"
 
 #include "platform/qt/QtEdit.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 

@@ -1,17 +1,17 @@
 #include "platform/TForm.hpp"
 
 #include "platform/qt/QtForm.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 
 TForm::TForm() : TControl(nullptr, TNative::TopLevel<QtForm>()) {
     SetColor(clBtnFace);
-    WidgetOf<QtForm>(*this).SetOnClosed([this] { NotifyClosed(); });
+    WidgetOf<QtForm>(*this).SetForm(this);
 }
 
-TForm::~TForm() { WidgetOf<QtForm>(*this).SetOnClosed(nullptr); }
+TForm::~TForm() { WidgetOf<QtForm>(*this).SetForm(nullptr); }
 
 void TForm::SetCaption(std::string_view caption) {
     caption_ = caption;
@@ -24,6 +24,8 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetColor(TColor color) { SetBackground(WidgetOf<QtForm>(*this), color); }
 
+// Qt's own focus chain follows the tab order too, for what Qt does with it itself (the order
+// in which screen readers list the controls).
 void TForm::ApplyTabOrder() {
     QWidget* previous = nullptr;
     for (TControl* control : TabOrder()) {

@@ -1,8 +1,8 @@
 #include "platform/TGroupBox.hpp"
 
 #include "platform/qt/QtGroupBox.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 

@@ -2,9 +2,8 @@
 
 #include <QLabel>
 
-#include "platform/TGroupBox.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 
@@ -21,12 +20,7 @@ void TLabel::SetCaption(std::string_view caption) {
 
 void TLabel::SetFocusControl(TControl& control) {
     WidgetOf<QLabel>(*this).setBuddy(&WidgetOf<QWidget>(control));
-    std::string name = caption_;
-    if (name.ends_with(':')) name.pop_back();
-    if (const auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
-        name = group->Caption() + ", " + name;
-    }
-    WidgetOf<QWidget>(control).setAccessibleName(ToQString(name));
+    WidgetOf<QWidget>(control).setAccessibleName(ToQString(AccessibleNameOf(control)));
 }
 
 }  // namespace tueftelmond

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 
+#include "platform/MessageText.hpp"
 #include "platform/TApplication.hpp"
 #include "platform/qt/QtForm.hpp"
 #include "platform/qt/QtMessageBox.hpp"
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -19,7 +20,7 @@ QWidget* BoxOwner() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     const TApplication* application = TApplication::Instance();
     if (application != nullptr && application->MainForm() != nullptr) {
-        return static_cast<QWidget*>(application->MainForm()->Handle());
+        return &WidgetOf<QWidget>(*application->MainForm());
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (dynamic_cast<QtForm*>(window) != nullptr && window->isVisible()) return window;
@@ -30,18 +31,23 @@ QWidget* BoxOwner() {
 }  // namespace
 
 TMessageForm::TMessageForm(TMsgDlgType type, std::string caption, std::string message)
-    : type_(type), caption_(std::move(caption)), native_(std::make_unique<TNative>()) {
-    auto box =
-        std::make_unique<QtMessageBox>(type, ToQString(caption_), ToQString(message), BoxOwner());
-    message_ = box->Message().toStdString();
+    : type_(type),
+      caption_(std::move(caption)),
+      message_(WithLineFeeds(message)),
+      native_(std::make_unique<TNative>()) {
+    auto box = std::make_unique<QtMessageBox>(type, ToQString(caption_), message_, BoxOwner());
     native_->widget = box.get();
     native_->window = std::move(box);
 }
 
 TMessageForm::~TMessageForm() = default;
 
-void TMessageForm::ShowModal() { static_cast<QtMessageBox*>(Handle())->ShowModal(); }
+void TMessageForm::ShowModal() { BoxOf(*this).ShowModal(); }
 
 TNativeHandle TMessageForm::Handle() const { return native_->widget.data(); }
+
+QtMessageBox& BoxOf(const TMessageForm& box) {
+    return *static_cast<QtMessageBox*>(static_cast<QWidget*>(box.Handle()));
+}
 
 }  // namespace tueftelmond

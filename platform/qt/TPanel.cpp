@@ -1,8 +1,8 @@
 #include "platform/TPanel.hpp"
 
+#include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtPanel.hpp"
 #include "platform/qt/QtStyling.hpp"
-#include "platform/qt/TNative.hpp"
 
 namespace tueftelmond {
 

@@ -6,11 +6,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+
+#include "platform/Centring.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -55,15 +56,19 @@ std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, xcb_w
     return extents;
 }
 
+xcb_connection_t* ConnectionOf(const QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || window.windowHandle() == nullptr) return nullptr;
+    // Qt's offscreen platform offers the interface too, with no X connection behind it.
+    return x11->connection();
+}
+
 }  // namespace
 
 bool CentreFramedWindowOnX11(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QScreen* screen = window.screen();
-    if (x11 == nullptr || screen == nullptr || window.windowHandle() == nullptr) return true;
-    // Qt's offscreen platform offers the interface too, with no X connection behind it.
-    xcb_connection_t* connection = x11->connection();
-    if (connection == nullptr) return true;
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (connection == nullptr || screen == nullptr) return true;
     const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
     const std::optional<FrameExtents> frame = ReadFrameExtents(connection, client);
     if (!frame) return false;
@@ -71,16 +76,12 @@ bool CentreFramedWindowOnX11(QWidget& window) {
     // Physical pixels, as the X server counts them.
     const qreal ratio = window.devicePixelRatioF();
     const QRect area = screen->geometry().intersected(screen->availableGeometry());
-    const auto areaLeft = static_cast<std::int64_t>(area.left() * ratio);
-    const auto areaTop = static_cast<std::int64_t>(area.top() * ratio);
-    const auto areaWidth = static_cast<std::int64_t>(area.width() * ratio);
-    const auto areaHeight = static_cast<std::int64_t>(area.height() * ratio);
-    const auto frameWidth =
-        static_cast<std::int64_t>(window.width() * ratio) + frame->left + frame->right;
-    const auto frameHeight =
-        static_cast<std::int64_t>(window.height() * ratio) + frame->top + frame->bottom;
-    const std::int64_t left = areaLeft + std::max<std::int64_t>(0, (areaWidth - frameWidth) / 2);
-    const std::int64_t top = areaTop + std::max<std::int64_t>(0, (areaHeight - frameHeight) / 2);
+    const auto physical = [ratio](int pixels) { return static_cast<int>(pixels * ratio); };
+    const TPoint centred =
+        CentredIn({physical(area.left()), physical(area.top()), physical(area.width()),
+                   physical(area.height())},
+                  {physical(window.width()) + static_cast<int>(frame->left + frame->right),
+                   physical(window.height()) + static_cast<int>(frame->top + frame->bottom)});
 
     // With north-west gravity the position is the frame's own top-left corner.
     xcb_client_message_event_t message{};
@@ -90,8 +91,8 @@ bool CentreFramedWindowOnX11(QWidget& window) {
     message.type = Atom(connection, "_NET_MOVERESIZE_WINDOW");
     if (message.type == XCB_ATOM_NONE) return true;
     message.data.data32[0] = kNorthWestGravity | kMoveX | kMoveY | kFromApplication;
-    message.data.data32[1] = static_cast<std::uint32_t>(left);
-    message.data.data32[2] = static_cast<std::uint32_t>(top);
+    message.data.data32[1] = static_cast<std::uint32_t>(centred.x);
+    message.data.data32[2] = static_cast<std::uint32_t>(centred.y);
 
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
@@ -99,6 +100,21 @@ bool CentreFramedWindowOnX11(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     return true;
+}
+
+void ShowCaptionAsGivenOnX11(QWidget& window) {
+    if (!window.windowTitle().isEmpty()) return;
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (connection == nullptr) return;
+    const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    const xcb_atom_t netName = Atom(connection, "_NET_WM_NAME");
+    if (utf8 != XCB_ATOM_NONE && netName != XCB_ATOM_NONE) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, netName, utf8, 8, 0, "");
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
 }
 
 }  // namespace tueftelmond

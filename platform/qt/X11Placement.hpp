@@ -11,4 +11,8 @@ namespace tueftelmond {
 // true once asked, and on platforms other than X11.
 bool CentreFramedWindowOnX11(QWidget& window);
 
+// On X11, shows the window's caption exactly as given when Qt would put a text of its own in
+// its place: the program's name, for an empty caption.
+void ShowCaptionAsGivenOnX11(QWidget& window);
+
 }  // namespace tueftelmond

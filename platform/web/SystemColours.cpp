@@ -15,7 +15,7 @@ using emscripten::val;
 
 // Every colour of the window again, from the theme as it is now.
 void Redraw(TControl& control) {
-    DrawColours(*static_cast<const TNative*>(control.Handle()));
+    DrawColours(NativeOf(control));
     if (auto* button = dynamic_cast<TBitBtn*>(&control)) button->SetKind(button->Kind());
     for (const std::unique_ptr<TControl>& child : control.Controls()) Redraw(*child);
 }

@@ -14,13 +14,13 @@ std::unique_ptr<TNative> TNative::Child(TControl& parent, const char* tag) {
     auto native = std::make_unique<TNative>();
     native->element = CreateElement(tag);
     native->content = native->element;
-    static_cast<TNative*>(parent.Handle())->content.call<void>("appendChild", native->element);
+    NativeOf(parent).content.call<void>("appendChild", native->element);
     return native;
 }
 
-val ElementOf(const TControl& control) {
-    return static_cast<const TNative*>(control.Handle())->element;
-}
+TNative& NativeOf(const TControl& control) { return *control.native_; }
+
+val ElementOf(const TControl& control) { return NativeOf(control).element; }
 
 void DrawColours(const TNative& native) {
     val element = native.element;

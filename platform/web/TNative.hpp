@@ -24,6 +24,8 @@ struct TNative {
     static std::unique_ptr<TNative> Child(TControl& parent, const char* tag);
 };
 
+TNative& NativeOf(const TControl& control);
+
 // The element behind a control.
 emscripten::val ElementOf(const TControl& control);
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
 
-// Gives the window the application's icon from the program's resources, in the sizes of the
-// title bar and of the task switcher; nothing while the application has none.
-void ShowApplicationIcon(HWND window);
+// Gives a top-level window the application's icon from the program's resources, in the sizes
+// of the title bar and of the task switcher at the window's density; again after each change
+// of density. Nothing while the application has none.
+void ShowApplicationIcon(TNative& native);
 
 }  // namespace tueftelmond

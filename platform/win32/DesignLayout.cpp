@@ -10,7 +10,7 @@ namespace {
 // A control with a font of its own gets it at the new density; the others take their
 // parent's, which is new too.
 void LayOutAgain(const TControl& control, const FontHandle& inherited, int dpi) {
-    TNative& native = *NativeOf(control);
+    TNative& native = NativeOf(control);
     if (native.designFont) {
         ApplyFont(native, FontOf(*native.designFont, dpi));
     } else if (inherited) {
@@ -35,10 +35,10 @@ void PlaceAtDpi(const TNative& native) {
 
 void ShowGlyph(TNative& native) {
     if (native.glyphKind == TBitBtnKind::bkCustom && native.glyph == nullptr) return;
-    HICON previous = native.glyph;
-    native.glyph = CreateGlyph(native.glyphKind, Scaled(TBitBtn::kGlyphSize, DpiOf(native.window)));
-    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.glyph));
-    if (previous != nullptr) DestroyIcon(previous);
+    IconHandle glyph(
+        CreateGlyph(native.glyphKind, Scaled(TBitBtn::kGlyphSize, DpiOf(native.window))));
+    SendMessageW(native.window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph.get()));
+    native.glyph = std::move(glyph);
 }
 
 void ApplyFont(TNative& native, FontHandle font) {

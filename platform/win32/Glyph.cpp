@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "platform/ThemeColours.hpp"
+#include "platform/win32/TNative.hpp"
+
 namespace tueftelmond {
 namespace {
-
-constexpr COLORREF kGreen = RGB(0, 128, 0);
-constexpr COLORREF kTeal = RGB(0, 128, 128);
 
 // The design on an 18 by 18 grid, scaled to the icon's size.
 void DrawCheckMark(HDC context, int size, COLORREF color) {
@@ -52,7 +52,7 @@ HICON CreateGlyph(TBitBtnKind kind, int size) {
 
     HGDIOBJ previous = SelectObject(context, image);
     FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    Draw(kind, context, size, kind == TBitBtnKind::bkOK ? kGreen : kTeal);
+    Draw(kind, context, size, ColorRefOf(GlyphColourOn(kind, SystemRgb(TSystemColor::BtnFace))));
     SelectObject(context, mask);
     FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     Draw(kind, context, size, RGB(0, 0, 0));

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/EventHandler.hpp"
+#include "platform/win32/FatalError.hpp"
 #include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
@@ -18,7 +19,7 @@ void Dispatch(const MSG& message) {
     }
     // The message may have closed the window; ask again.
     topLevel = NativeOf(GetActiveWindow());
-    if (topLevel != nullptr && topLevel->afterMessage) topLevel->afterMessage();
+    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ void RunMessageLoop(const std::function<bool()>& finished) {
             if (!finished()) PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        if (got == -1) return;
+        if (got == -1)
+            EndWithError(L"Nachrichtenschleife: keine Nachricht zu holen", GetLastError());
         try {
             Dispatch(message);
         } catch (...) {

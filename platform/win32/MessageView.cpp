@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/Dpi.hpp"
 #include "platform/win32/WindowClass.hpp"
 
 namespace tueftelmond {
@@ -67,7 +68,9 @@ int MessageView::Wrap(int width) {
 void MessageView::Place(int left, int top, int width, int height) {
     const bool scrolls = static_cast<int>(lines_.size()) * lineHeight_ > height;
     ShowScrollBar(native_.window, SB_VERT, scrolls ? TRUE : FALSE);
-    if (scrolls) Wrap(width - GetSystemMetrics(SM_CXVSCROLL));
+    if (scrolls)
+        Wrap(width -
+             GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(DpiOf(native_.window))));
     SetWindowPos(native_.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     ScrollTo(firstLine_);
 }

@@ -1,14 +1,15 @@
 #include "platform/win32/ModalBox.hpp"
 
-#include <commctrl.h>
-
-#include <algorithm>
 #include <cstring>
 
+#include "platform/Centring.hpp"
+#include "platform/MessageBoxKeys.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/FormKeys.hpp"
 #include "platform/win32/MessageLoop.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
+#include "platform/win32/WorkArea.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -24,53 +25,35 @@ FontHandle MessageFont(int dpi) {
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont), DeleteObject);
 }
 
-RECT WorkAreaNear(HWND window) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return monitor.rcWork;
-}
-
-SIZE FrameFor(int clientWidth, int clientHeight, int dpi) {
-    RECT frame{0, 0, clientWidth, clientHeight};
+SIZE FrameFor(TSize client, int dpi) {
+    RECT frame{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, static_cast<UINT>(dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-int WidestLine(const std::wstring& text, HFONT font) {
-    HDC context = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(context, font);
-    int widest = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos) end = text.size();
-        // Past a few thousand characters a line is wider than any screen.
-        const auto length = static_cast<int>(std::min<std::size_t>(end - start, 4096));
-        SIZE line{};
-        GetTextExtentPoint32W(context, text.data() + start, length, &line);
-        widest = std::max(widest, static_cast<int>(line.cx));
-        start = end + 1;
-    }
-    SelectObject(context, previous);
-    ReleaseDC(nullptr, context);
-    return widest;
+void Place(HWND window, const TRect& place) {
+    SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Place(HWND window, int left, int top, int width, int height) {
-    SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
+// IDs of the box's own: its button is the dialogs' IDOK.
+constexpr int kIconId = TNative::kFirstControlId;
+constexpr int kTextId = TNative::kFirstControlId + 1;
+
+// The size Windows' own message boxes give their buttons at 96 dpi.
+constexpr TSize kButton{75, 23};
 
 }  // namespace
 
 ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption,
                    const std::string& message)
     : native_(native),
-      message_(Widen(message)),
+      type_(type),
+      message_(message),
+      wideMessage_(Widen(message)),
       owner_(GetActiveWindow()),
       ownerFocus_(GetFocus()),
-      dpi_(DpiOf(owner_)),
-      font_(MessageFont(dpi_)) {
+      dpi_(DpiOf(owner_)) {
     native_.background = BrushOf(clBtnFace);
     WindowClass::Create(WindowClass::kMessageForm, kBoxStyle, kBoxExtendedStyle, owner_, &native_);
     native_.dpi = dpi_;
@@ -79,8 +62,12 @@ ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption
         return HandleMessage(windowMessage, wParam, lParam);
     };
     native_.dialogKeys = [this](const MSG& queued) { return HandleKey(queued); };
-    CreateControls(type);
-    Layout();
+    CreateControls();
+    ShowAtDensity();
+    const TRect work = WorkAreaNear(owner_);
+    const SIZE frame = Layout(work);
+    const TPoint place = CentredIn(work, {frame.cx, frame.cy});
+    Place(native_.window, {place.x, place.y, frame.cx, frame.cy});
 }
 
 ModalBox::~ModalBox() {
@@ -91,50 +78,74 @@ ModalBox::~ModalBox() {
     native_.dialogKeys = nullptr;
 }
 
-void ModalBox::CreateControls(TMsgDlgType type) {
-    WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_);
-    const int iconSize = Scaled(32, dpi_);
-    const WORD systemIcon = type == TMsgDlgType::mtError ? OIC_HAND : OIC_NOTE;
-    auto* icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(systemIcon), IMAGE_ICON,
-                                               iconSize, iconSize, LR_SHARED));
-    SendMessageW(icon_.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-
+void ModalBox::CreateControls() {
+    WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_,
+                        kIconId);
     WindowClass::Create(L"Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                        native_.window, &ok_);
+                        native_.window, &ok_, IDOK);
     SetWindowTextW(ok_.window, L"OK");
-    SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     ok_.onClick = [this] { Close(); };
 }
 
-// Wide enough for the longest line up to half the screen's width, tall enough for all lines
-// up to the screen's height; beyond that the text scrolls.
-void ModalBox::Layout() {
-    const int margin = Scaled(11, dpi_);
+// The font, the system's icon and the text's view at the box's density.
+void ModalBox::ShowAtDensity() {
+    font_ = MessageFont(dpi_);
+    SendMessageW(ok_.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
     const int iconSize = Scaled(32, dpi_);
-    const int buttonWidth = Scaled(75, dpi_);
-    const int buttonHeight = Scaled(23, dpi_);
-    const RECT work = WorkAreaNear(owner_);
-    const int workWidth = work.right - work.left;
-    const int workHeight = work.bottom - work.top;
+    const WORD systemIcon = type_ == TMsgDlgType::mtError ? OIC_HAND : OIC_NOTE;
+    IconHandle icon = IconOf(nullptr, MAKEINTRESOURCEW(systemIcon), iconSize, iconSize);
+    SendMessageW(icon_.window, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
+    iconImage_ = std::move(icon);
+    const bool textFocused = text_ != nullptr && GetFocus() == text_->Window();
+    if (text_ != nullptr) DestroyWindow(text_->Window());
+    text_ = std::make_unique<MessageView>(native_.window, wideMessage_, font_.get());
+    SetWindowLongPtrW(text_->Window(), GWLP_ID, kTextId);
+    if (textFocused) SetFocus(text_->Window());
+}
 
-    text_ = std::make_unique<MessageView>(native_.window, message_, font_.get());
-    const int textWidth = std::clamp(WidestLine(message_, font_.get()) + Scaled(2, dpi_),
-                                     Scaled(100, dpi_), workWidth / 2);
-    const int chrome = FrameFor(0, 0, dpi_).cy + 3 * margin + buttonHeight;
-    const int textHeight = std::min(text_->Wrap(textWidth), workHeight - chrome);
+// What the layout needs to know of the text and the button, measured in the box's font.
+TMessageMetrics ModalBox::Measure(HDC context) const {
+    TEXTMETRICW text{};
+    GetTextMetricsW(context, &text);
+    TMessageMetrics metrics;
+    metrics.lineWidth = [context](std::string_view line) {
+        // Past a few thousand characters a line is wider than any screen.
+        const std::wstring wide = Widen(line.substr(0, 4096));
+        SIZE size{};
+        GetTextExtentPoint32W(context, wide.data(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    metrics.wrappedHeight = [this](int width) { return text_->Wrap(width); };
+    metrics.lineHeight = static_cast<int>(text.tmHeight);
+    metrics.scrollBarWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_));
+    metrics.button = {Scaled(kButton.width, dpi_), Scaled(kButton.height, dpi_)};
+    return metrics;
+}
 
-    const int bodyHeight = std::max(iconSize, textHeight);
-    const int clientWidth = std::max(3 * margin + iconSize + textWidth, 2 * margin + buttonWidth);
-    const int clientHeight = 3 * margin + bodyHeight + buttonHeight;
-    Place(icon_.window, margin, margin, iconSize, iconSize);
-    text_->Place(2 * margin + iconSize, margin, textWidth, textHeight);
-    Place(ok_.window, (clientWidth - buttonWidth) / 2, 2 * margin + bodyHeight, buttonWidth,
-          buttonHeight);
+// Laid out by the layer's rules for the work area; returns the frame's size.
+SIZE ModalBox::Layout(const TRect& work) {
+    HDC context = GetDC(native_.window);
+    HGDIOBJ previous = SelectObject(context, font_.get());
+    const TMessageBoxGeometry box = LayOutMessageBox(
+        message_, Measure(context), work, dpi_ / static_cast<double>(USER_DEFAULT_SCREEN_DPI));
+    SelectObject(context, previous);
+    ReleaseDC(native_.window, context);
+    Place(icon_.window, box.icon);
+    text_->Place(box.text.left, box.text.top, box.text.width, box.text.height);
+    Place(ok_.window, box.button);
+    return FrameFor(box.client, dpi_);
+}
 
-    const SIZE frame = FrameFor(clientWidth, clientHeight, dpi_);
-    const LONG left = work.left + std::max(0L, (workWidth - frame.cx) / 2);
-    const LONG top = work.top + std::max(0L, (workHeight - frame.cy) / 2);
-    Place(native_.window, left, top, frame.cx, frame.cy);
+// On a monitor of another density the box is laid out again at it, from the place Windows
+// suggests.
+void ModalBox::FollowDpi(WPARAM wParam, LPARAM lParam) {
+    dpi_ = LOWORD(wParam);
+    native_.dpi = dpi_;
+    ShowAtDensity();
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    const SIZE frame = Layout(WorkAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
+    Place(native_.window, {suggested.left, suggested.top, frame.cx, frame.cy});
+    InvalidateRect(native_.window, nullptr, TRUE);
 }
 
 void ModalBox::Run() {
@@ -153,24 +164,26 @@ void ModalBox::Run() {
 }
 
 bool ModalBox::HandleKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN) return false;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    switch (message.wParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
+    const std::optional<TKeyEvent> key = KeyEventOf(message);
+    if (!key) return false;
+    switch (MessageBoxKeys::Handle(*key)) {
+        case TMessageBoxAction::Close:
             Close();
             return true;
-        case VK_TAB:
-            SetFocus(GetFocus() == ok_.window ? text_->Window() : ok_.window);
-            return true;
-        case 'C':
-            if (!control) return false;
+        case TMessageBoxAction::Copy:
             CopyMessage();
             return true;
-        default:
-            // The box's only text scrolls by the keys wherever its focus is.
-            return text_->HandleKey(message.wParam);
+        case TMessageBoxAction::ToControl:
+            break;
     }
+    if (message.message != WM_KEYDOWN) return false;
+    // Tab goes between the box's two controls; its only text scrolls by the keys wherever
+    // the focus is.
+    if (message.wParam == VK_TAB) {
+        SetFocus(GetFocus() == ok_.window ? text_->Window() : ok_.window);
+        return true;
+    }
+    return text_->HandleKey(message.wParam);
 }
 
 std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -179,6 +192,9 @@ std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPAR
             return SendMessageW(text_->Window(), WM_MOUSEWHEEL, wParam, lParam);
         case WM_CLOSE:
             Close();
+            return 0;
+        case WM_DPICHANGED:
+            FollowDpi(wParam, lParam);
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && !IsChild(native_.window, GetFocus()))
@@ -192,7 +208,7 @@ std::optional<LRESULT> ModalBox::HandleMessage(UINT message, WPARAM wParam, LPAR
 // The whole message, with line breaks as Windows programs paste them.
 void ModalBox::CopyMessage() const {
     std::wstring copied;
-    for (const wchar_t c : message_) {
+    for (const wchar_t c : wideMessage_) {
         if (c == L'\n') copied += L'\r';
         copied += c;
     }

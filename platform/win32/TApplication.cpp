@@ -11,23 +11,20 @@
 #include <vector>
 
 #include "platform/win32/ApplicationIcon.hpp"
+#include "platform/win32/Dpi.hpp"
 #include "platform/win32/MessageLoop.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
 
-using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
-
 struct TApplicationNative {
     std::vector<TIcon::Image> iconImages;
-    // The icons made for the windows, kept while they may show them.
-    std::vector<IconHandle> icons;
 };
 
 namespace {
 
-TApplicationNative* current = nullptr;
+const TApplicationNative* current = nullptr;
 
 // A PNG image's width, from its header chunk; 0 for what is no PNG.
 int PngWidth(const TIcon::Image& image) {
@@ -40,30 +37,33 @@ int PngWidth(const TIcon::Image& image) {
 
 // The image of the icon closest to the size asked for, at or above it where there is one,
 // scaled to it by Windows.
-HICON MakeApplicationIcon(int widthMetric, int heightMetric) {
-    const int width = GetSystemMetrics(widthMetric);
-    const int height = GetSystemMetrics(heightMetric);
+IconHandle MakeApplicationIcon(int width, int height) {
     const TIcon::Image* chosen = nullptr;
     for (const TIcon::Image& image : current->iconImages) {
         chosen = &image;
         if (PngWidth(image) >= width) break;
     }
     if (chosen == nullptr) return nullptr;
-    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(chosen->data()),
-                                          static_cast<DWORD>(chosen->size()), TRUE, 0x00030000,
-                                          width, height, LR_DEFAULTCOLOR);
-    if (icon != nullptr) current->icons.emplace_back(icon, DestroyIcon);
-    return icon;
+    return IconHandle(CreateIconFromResourceEx(const_cast<PBYTE>(chosen->data()),
+                                               static_cast<DWORD>(chosen->size()), TRUE, 0x00030000,
+                                               width, height, LR_DEFAULTCOLOR));
+}
+
+// The window owns the icon it shows; the one it showed before goes once it is replaced.
+void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, IconHandle& kept) {
+    const auto dpi = static_cast<UINT>(DpiOf(native.window));
+    IconHandle icon = MakeApplicationIcon(GetSystemMetricsForDpi(widthMetric, dpi),
+                                          GetSystemMetricsForDpi(heightMetric, dpi));
+    SendMessageW(native.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
+    kept = std::move(icon);
 }
 
 }  // namespace
 
-void ShowApplicationIcon(HWND window) {
+void ShowApplicationIcon(TNative& native) {
     if (current == nullptr || current->iconImages.empty()) return;
-    SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(MakeApplicationIcon(SM_CXICON, SM_CYICON)));
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(MakeApplicationIcon(SM_CXSMICON, SM_CYSMICON)));
+    SetIcon(native, ICON_BIG, SM_CXICON, SM_CYICON, native.bigIcon);
+    SetIcon(native, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, native.smallIcon);
 }
 
 TApplication::TApplication(int&, char**, TExceptionReport report)
@@ -99,7 +99,7 @@ void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
 void TApplication::SetIcon(const TIcon& icon) {
     native_->iconImages = icon.Images();
-    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(WindowOf(*form));
+    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(NativeOf(*form));
 }
 
 // Windows groups the program's windows on the taskbar by it.

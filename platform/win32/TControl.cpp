@@ -3,7 +3,6 @@
 #include "platform/win32/DesignLayout.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/TNative.hpp"
-#include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 // A font set on a control reaches every control inside it that has none of its own.
 void Inherit(const TControl& control, const FontHandle& font, TColor color) {
     for (const std::unique_ptr<TControl>& child : control.Controls()) {
-        TNative& native = *NativeOf(*child);
+        TNative& native = NativeOf(*child);
         if (native.designFont) continue;
         native.textColor = color;
         ApplyFont(native, font);
@@ -32,14 +31,7 @@ TControl::~TControl() {
     if (parent_ == nullptr && IsWindow(native_->window)) DestroyWindow(native_->window);
 }
 
-void TControl::SetName(std::string_view name) {
-    name_ = name;
-    if (native_->nameAtom != 0) GlobalDeleteAtom(native_->nameAtom);
-    // A global atom, so that a test tool in another process can read the name.
-    native_->nameAtom = GlobalAddAtomW(Widen(name).c_str());
-    SetPropW(native_->window, L"TueftelmondName",
-             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(native_->nameAtom)));
-}
+void TControl::SetName(std::string_view name) { name_ = name; }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     native_->designBounds = RECT{left, top, left + width, top + height};
@@ -54,8 +46,22 @@ void TControl::SetFont(const TFont& font) {
     InvalidateRect(native_->window, nullptr, TRUE);
 }
 
-TNativeHandle TControl::Handle() const { return native_->window; }
+bool TControl::Focused() const { return GetFocus() == native_->window; }
+
+bool TControl::CanFocus() const {
+    return IsWindowVisible(native_->window) && IsWindowEnabled(native_->window);
+}
+
+// As in a dialog, a field the focus is moved to has its whole text selected.
+void TControl::SetFocus() {
+    ::SetFocus(native_->window);
+    if (TakesTyping()) SendMessageW(native_->window, EM_SETSEL, 0, -1);
+    const TNative* topLevel = NativeOf(GetAncestor(native_->window, GA_ROOT));
+    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
+}
 
 TNative& TControl::Native() const { return *native_; }
+
+TNative& NativeOf(const TControl& control) { return *control.native_; }
 
 }  // namespace tueftelmond

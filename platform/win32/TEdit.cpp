@@ -8,8 +8,6 @@ namespace tueftelmond {
 TEdit::TEdit(TControl& parent)
     : TControl(&parent,
                TNative::Child(parent, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)) {
-    Native().tabStop = true;
-    Native().focusable = true;
     // An edit field takes 30,000 characters unless told otherwise; the program sets no limit.
     SendMessageW(Native().window, EM_SETLIMITTEXT, 0, 0);
 }

@@ -41,8 +41,6 @@ TGroupBox::TGroupBox(TControl& parent)
     : TControl(&parent,
                TNative::Child(parent, WindowClass::kGroupBox, WS_TABSTOP | WS_CLIPCHILDREN)) {
     TNative& native = Native();
-    native.tabStop = true;
-    native.focusable = true;
     native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message != WM_PAINT) return std::nullopt;
         PaintGroupBox(native);

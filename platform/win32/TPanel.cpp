@@ -29,7 +29,6 @@ void PaintPanel(const TNative& native) {
 TPanel::TPanel(TControl& parent)
     : TControl(&parent, TNative::Child(parent, WindowClass::kPanel, 0)) {
     TNative& native = Native();
-    native.focusable = true;
     native.onMessage = [&native](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message != WM_PAINT) return std::nullopt;
         PaintPanel(native);

@@ -1,12 +1,22 @@
 #include "platform/win32/WindowClass.hpp"
 
-#include <exception>
+#include <algorithm>
+#include <array>
 
 #include "platform/EventHandler.hpp"
+#include "platform/win32/FatalError.hpp"
 #include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
 namespace {
+
+constexpr std::array kOwnClasses = {WindowClass::kForm, WindowClass::kGroupBox, WindowClass::kPanel,
+                                    WindowClass::kMessageForm, WindowClass::kMessageView};
+
+std::array<ATOM, kOwnClasses.size()>& OwnClassAtoms() {
+    static std::array<ATOM, kOwnClasses.size()> atoms{};
+    return atoms;
+}
 
 bool IsClass(HWND window, const wchar_t* name) {
     wchar_t className[32] = {};
@@ -32,27 +42,38 @@ LRESULT ChildColors(const TNative& parent, HWND child, HDC context) {
 }  // namespace
 
 HWND WindowClass::Create(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
-                         TNative* native) {
+                         TNative* native, int controlId) {
     RegisterOnce();
     HWND window = CreateWindowExW(extendedStyle, windowClass, L"", style, 0, 0, 0, 0, parent,
-                                  nullptr, GetModuleHandleW(nullptr), native);
-    if (window == nullptr) std::terminate();
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                                  GetModuleHandleW(nullptr), native);
+    if (window == nullptr) EndWithError(L"Fenster konnte nicht angelegt werden", GetLastError());
     native->window = window;
-    AttachNative(window, native);
+    // The layer's own classes took it at WM_NCCREATE; the standard controls take it here.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     return window;
+}
+
+bool WindowClass::IsOwnClass(HWND window) {
+    if (window == nullptr) return false;
+    const auto atom = static_cast<ATOM>(GetClassLongPtrW(window, GCW_ATOM));
+    const auto& atoms = OwnClassAtoms();
+    return atom != 0 && std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
 }
 
 void WindowClass::RegisterOnce() {
     static const bool registered = [] {
-        for (const wchar_t* name : {kForm, kGroupBox, kPanel, kMessageForm, kMessageView}) {
+        for (std::size_t at = 0; at < kOwnClasses.size(); ++at) {
             WNDCLASSEXW windowClass{};
             windowClass.cbSize = sizeof windowClass;
             windowClass.style = CS_HREDRAW | CS_VREDRAW;
             windowClass.lpfnWndProc = Procedure;
             windowClass.hInstance = GetModuleHandleW(nullptr);
             windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-            windowClass.lpszClassName = name;
-            RegisterClassExW(&windowClass);
+            windowClass.lpszClassName = kOwnClasses[at];
+            OwnClassAtoms()[at] = RegisterClassExW(&windowClass);
+            if (OwnClassAtoms()[at] == 0)
+                EndWithError(L"Fensterklasse konnte nicht angemeldet werden", GetLastError());
         }
         return true;
     }();
@@ -65,12 +86,10 @@ LRESULT CALLBACK WindowClass::Procedure(HWND window, UINT message, WPARAM wParam
             static_cast<TNative*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         native->window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
-        AttachNative(window, native);
     }
     auto* native = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        DetachNative(window);
         native = nullptr;
     }
     if (native == nullptr) return DefWindowProcW(window, message, wParam, lParam);

@@ -6,10 +6,12 @@ namespace tueftelmond {
 
 struct TNative;
 
-// Creates the layer's windows. Its own classes (the form, the group box, the panel, the
-// message box and its text) share one window procedure, which finds the window's TNative in
-// GWLP_USERDATA from WM_NCCREATE on, runs the native's handler, answers for the standard
-// controls inside the window (presses, colours, background) and catches whatever escapes.
+// Creates the layer's windows and finds their TNative again. Its own classes (the form, the
+// group box, the panel, the message box and its text) share one window procedure, which runs
+// the native's handler, answers for the standard controls inside the window (presses,
+// colours, background) and catches whatever escapes. Every window keeps its TNative in
+// GWLP_USERDATA; a child window gets its control ID through hMenu. A window that cannot be
+// made ends the program with Windows' reason.
 class WindowClass {
 public:
     static constexpr const wchar_t* kForm = L"TForm";
@@ -19,7 +21,9 @@ public:
     static constexpr const wchar_t* kMessageView = L"TMessageView";
 
     static HWND Create(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
-                       TNative* native);
+                       TNative* native, int controlId = 0);
+    // Whether the window is of one of the layer's own classes.
+    static bool IsOwnClass(HWND window);
 
 private:
     static void RegisterOnce();

@@ -32,6 +32,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 
 start_program "$program"
 check names
+check states
 
 keys Tab
 type_text '12'

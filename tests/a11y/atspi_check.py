@@ -3,6 +3,7 @@
     atspi_check.py names               the controls' roles and names
     atspi_check.py text NAME EXPECTED  the text of the field a screen reader calls NAME
     atspi_check.py dialog TITLE TEXT   a dialog titled TITLE whose text contains TEXT
+    atspi_check.py states              the input fields editable, the output fields read only
 
 Each check retries for a few seconds, since the tree follows the program asynchronously, and
 exits non-zero with the reason when it does not hold.
@@ -81,8 +82,32 @@ def check_dialog(title, expected):
     return f"dialog {title!r} shows {expected!r}"
 
 
+# A field a screen reader announces as editable invites typing; a read-only one must not be.
+EXPECTED_EDITING = [
+    ("Eingabe, Erste Zahl", True),
+    ("Eingabe, Zweite Zahl", True),
+    ("Ausgabe, Erste Zahl", False),
+    ("Ausgabe, Zweite Zahl", False),
+]
+
+
+def check_states():
+    by_name = {a.name: a for a in descendants(application()) if a.getRoleName() == "text"}
+    for name, editable in EXPECTED_EDITING:
+        if name not in by_name:
+            raise AssertionError(f"no field named {name!r}")
+        states = by_name[name].getState()
+        found = (states.contains(pyatspi.STATE_EDITABLE),
+                 states.contains(pyatspi.STATE_READ_ONLY))
+        if found != (editable, not editable):
+            raise AssertionError(f"{name!r} is (editable, read only) = {found}, "
+                                 f"not {(editable, not editable)}")
+    return "input fields editable, output fields read only and not editable"
+
+
 def main(arguments):
-    checks = {"names": check_names, "text": check_text, "dialog": check_dialog}
+    checks = {"names": check_names, "text": check_text, "dialog": check_dialog,
+              "states": check_states}
     check = checks[arguments[0]]
     deadline = time.monotonic() + 5
     while True:

@@ -95,4 +95,4 @@ read -r shell app_id _ < <(main_window_node)
 expect_equal "shell when native Wayland is chosen" "$shell" "xdg_shell"
 expect_equal "Wayland app id" "$app_id" "de.tueftelmond.didoderuvod"
 sway "[pid=$program_pid] kill" >/dev/null
-wait_for 10 sh -c "! kill -0 $program_pid" || echo "note: Qt's native Wayland shutdown hung; stopped by PID"
+wait_for 10 process_ended "$program_pid" || echo "note: Qt's native Wayland shutdown hung; stopped by PID"

@@ -1,15 +1,20 @@
 // A console tool for the Windows tests: lists top-level windows, or one window's controls
 // with their names, classes, places, states and texts, and which of them has the focus; tells
-// how wide an edit field's text is and how many pixels of a colour a control shows; sends a
-// window the message of a change of density.
-// Output is UTF-8, one tab-separated line per window; tabs, line breaks and backslashes in
+// how wide an edit field's text is, how many pixels of a colour a control shows, its glyph's
+// colour and how its colours stand out on the button face; sends a window the message of a
+// change of density.
+// Output is UTF-8, one tab-separated line per window (a control's line ends in its control
+// ID and the names of the window properties it carries); tabs, line breaks and backslashes in
 // texts are written as \t, \n, \r and \\.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,13 +71,35 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-// The program keeps each control's component name as a global atom in a window property.
+// The program's forms tell a control's component name by its control ID, one UTF-16 unit
+// per message, 0 past the end (platform/win32/TForm.cpp).
 std::wstring NameOf(HWND window) {
-    const auto atom =
-        static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, L"TueftelmondName")));
-    if (atom == 0) return L"-";
-    wchar_t name[256] = {};
-    return GlobalGetAtomNameW(atom, name, 256) > 0 ? name : L"-";
+    static const UINT nameMessage = RegisterWindowMessageW(L"Tueftelmond.ControlName");
+    const HWND form = GetAncestor(window, GA_ROOT);
+    const auto id = static_cast<WPARAM>(GetDlgCtrlID(window));
+    std::wstring name;
+    for (LPARAM at = 0; form != window && id != 0 && at < 256; ++at) {
+        DWORD_PTR unit = 0;
+        if (SendMessageTimeoutW(form, nameMessage, id, at, SMTO_NORMAL, 10000, &unit) == 0 ||
+            unit == 0)
+            break;
+        name += static_cast<wchar_t>(unit);
+    }
+    return name.empty() ? L"-" : name;
+}
+
+BOOL CALLBACK AddPropertyName(HWND, LPWSTR name, HANDLE, ULONG_PTR names) {
+    auto& list = *reinterpret_cast<std::wstring*>(names);
+    if (!list.empty()) list += L',';
+    list += IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(name)) : name;
+    return TRUE;
+}
+
+// The names of the window's properties, "-" for none.
+std::wstring PropertiesOf(HWND window) {
+    std::wstring names;
+    EnumPropsExW(window, AddPropertyName, reinterpret_cast<LPARAM>(&names));
+    return names.empty() ? L"-" : names;
 }
 
 HWND FocusOf(HWND window) {
@@ -105,9 +132,12 @@ RECT PlaceOf(HWND window) {
 }
 
 void PrintLine(const char* kind, HWND window, const RECT& place, const std::string& flags) {
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s\n", kind, Utf8(NameOf(window)).c_str(),
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s", kind, Utf8(NameOf(window)).c_str(),
                 Utf8(ClassOf(window)).c_str(), place.left, place.top, place.right - place.left,
                 place.bottom - place.top, flags.c_str(), Escaped(Utf8(TextOf(window))).c_str());
+    if (GetParent(window) != nullptr && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD))
+        std::printf("\t%d\t%s", GetDlgCtrlID(window), Utf8(PropertiesOf(window)).c_str());
+    std::printf("\n");
 }
 
 struct Search {
@@ -180,9 +210,11 @@ struct NamedSearch {
     HWND found = nullptr;
 };
 
+// A control without a name is found by its class, as the scripts do.
 BOOL CALLBACK FindNamed(HWND control, LPARAM parameter) {
     auto& search = *reinterpret_cast<NamedSearch*>(parameter);
-    if (NameOf(control) != search.name) return TRUE;
+    const std::wstring name = NameOf(control);
+    if (name != search.name && (name != L"-" || ClassOf(control) != search.name)) return TRUE;
     search.found = control;
     return FALSE;
 }
@@ -231,8 +263,8 @@ int PrintTextWidth(HWND field) {
     return 0;
 }
 
-// How many pixels of the colour the screen shows where the control is: a glyph's size.
-int PrintColorCount(HWND control, COLORREF color) {
+// The pixels the screen shows where the control is.
+std::vector<COLORREF> PixelsOf(HWND control) {
     RECT place{};
     GetWindowRect(control, &place);
     const int width = place.right - place.left;
@@ -242,15 +274,75 @@ int PrintColorCount(HWND control, COLORREF color) {
     HBITMAP image = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(copy, image);
     BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-    long count = 0;
+    std::vector<COLORREF> pixels;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) count += GetPixel(copy, x, y) == color ? 1 : 0;
+        for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(copy, x, y));
     }
     SelectObject(copy, previous);
     DeleteObject(image);
     DeleteDC(copy);
     ReleaseDC(nullptr, screen);
-    std::printf("%ld\n", count);
+    return pixels;
+}
+
+// A colour of its own, not a shade of grey: a heading's or a glyph's, not the theme's text.
+bool Coloured(COLORREF pixel) {
+    const int red = GetRValue(pixel);
+    const int green = GetGValue(pixel);
+    const int blue = GetBValue(pixel);
+    return std::max({red, green, blue}) - std::min({red, green, blue}) > 60;
+}
+
+// How many pixels of the colour (or, with `other`, of any other colour) the control shows: a
+// glyph's or an icon's size.
+int PrintColorCount(HWND control, COLORREF color, bool other = false) {
+    const std::vector<COLORREF> pixels = PixelsOf(control);
+    std::printf("%lld\n", static_cast<long long>(std::count_if(
+                              pixels.begin(), pixels.end(),
+                              [&](COLORREF pixel) { return (pixel == color) != other; })));
+    return 0;
+}
+
+// The control's most frequent colour of its own with green as its strongest channel (the
+// glyphs are green and teal; a theme's focus and default frames are blue), as RRGGBB, and how
+// many pixels have it: its glyph's colour and size.
+int PrintGlyphColor(HWND control) {
+    std::map<COLORREF, long> counts;
+    for (const COLORREF pixel : PixelsOf(control)) {
+        if (Coloured(pixel) && GetGValue(pixel) >= GetRValue(pixel) &&
+            GetGValue(pixel) >= GetBValue(pixel))
+            ++counts[pixel];
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == counts.end()) return 3;
+    std::printf("%02x%02x%02x %ld\n", GetRValue(most->first), GetGValue(most->first),
+                GetBValue(most->first), most->second);
+    return 0;
+}
+
+// The relative luminance and contrast ratio of the Web Content Accessibility Guidelines.
+double Luminance(COLORREF color) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) +
+           0.0722 * linear(GetBValue(color));
+}
+
+// The strongest contrast of the control's coloured pixels against the theme's button face.
+int PrintContrast(HWND control) {
+    const double face = Luminance(GetSysColor(COLOR_BTNFACE));
+    double strongest = 1.0;
+    for (const COLORREF pixel : PixelsOf(control)) {
+        if (!Coloured(pixel)) continue;
+        const double own = Luminance(pixel);
+        strongest =
+            std::max(strongest, (std::max(own, face) + 0.05) / (std::min(own, face) + 0.05));
+    }
+    std::printf("%.2f\n", strongest);
     return 0;
 }
 
@@ -283,6 +375,18 @@ int main() {
         const HWND field = FindControl(arguments[2], arguments[3]);
         return field != nullptr ? PrintTextWidth(field) : 2;
     }
+    if (count == 4 && std::wstring(arguments[1]) == L"ink-count") {
+        const HWND control = FindControl(arguments[2], arguments[3]);
+        return control != nullptr ? PrintColorCount(control, GetSysColor(COLOR_BTNFACE), true) : 2;
+    }
+    if (count == 4 && std::wstring(arguments[1]) == L"glyph-color") {
+        const HWND control = FindControl(arguments[2], arguments[3]);
+        return control != nullptr ? PrintGlyphColor(control) : 2;
+    }
+    if (count == 4 && std::wstring(arguments[1]) == L"contrast") {
+        const HWND control = FindControl(arguments[2], arguments[3]);
+        return control != nullptr ? PrintContrast(control) : 2;
+    }
     if (count == 5 && std::wstring(arguments[1]) == L"color-count") {
         const HWND control = FindControl(arguments[2], arguments[3]);
         const unsigned long rgb = std::wcstoul(arguments[4], nullptr, 16);
@@ -292,6 +396,7 @@ int main() {
     }
     std::fputs(
         "usage: window-probe windows | controls TITLE | text-width TITLE CONTROL\n"
+        "       | ink-count TITLE CONTROL | glyph-color TITLE CONTROL | contrast TITLE CONTROL\n"
         "       | color-count TITLE CONTROL RRGGBB | dpi-changed TITLE DPI LEFT TOP WIDTH HEIGHT\n",
         stderr);
     return 1;

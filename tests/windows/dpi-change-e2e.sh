@@ -39,9 +39,18 @@ type_text '678'
 keys Return
 expect_eventually "first output at 96 dpi" "678" text_of "$main" EdtAusgabe1
 input_width=$(text_width EdtEingabe1)
-# The buttons' glyphs as drawn on the screen: the check mark green, the question mark teal.
-check_pixels=$(probe color-count "$main" BitBtnLosGehts 008000)
-help_pixels=$(probe color-count "$main" BitBtnInformation 008080)
+# The buttons' glyphs as drawn on the screen: the check mark green, the question mark teal,
+# each in the shade that reads on the theme's face.
+read -r check_color check_pixels <<<"$(probe glyph-color "$main" BitBtnLosGehts)"
+read -r help_color help_pixels <<<"$(probe glyph-color "$main" BitBtnInformation)"
+hue_of() {
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    if ((g > r + 60 && g > b + 60)); then echo green
+    elif ((g > r + 60 && b > r + 60 && g - b < 30 && b - g < 30)); then echo teal
+    else echo "other ($1)"; fi
+}
+expect_equal "check mark's hue" "$(hue_of "$check_color")" green
+expect_equal "question mark's hue" "$(hue_of "$help_color")" teal
 output_width=$(text_width EdtAusgabe2)
 
 before=$(probe controls "$main")
@@ -84,8 +93,8 @@ expect_glyph_grown() {
     echo "ok: $1 ($4 -> $(probe color-count "$main" "$2" "$3") pixels)"
 }
 ((check_pixels > 0 && help_pixels > 0)) || fail "no glyphs on the screen: $check_pixels, $help_pixels"
-expect_glyph_grown "check mark doubled" BitBtnLosGehts 008000 "$check_pixels"
-expect_glyph_grown "question mark doubled" BitBtnInformation 008080 "$help_pixels"
+expect_glyph_grown "check mark doubled" BitBtnLosGehts "$check_color" "$check_pixels"
+expect_glyph_grown "question mark doubled" BitBtnInformation "$help_color" "$help_pixels"
 
 # The program still works: an exchange by Enter, read back.
 activate_title "$main"
@@ -98,11 +107,11 @@ keys Return
 expect_eventually "first output at 192 dpi" "-3" text_of "$main" EdtAusgabe1
 expect_equal "second output at 192 dpi" "$(text_of "$main" EdtAusgabe2)" "9"
 
-# A box opens at the density of its owner's monitor: its button is 75 by 23 at 96 dpi.
+# A box opens at the density of its owner's monitor: its button is 88 by 23 at 96 dpi.
 keys End shift+Home BackSpace Return
 wait_for_title Didoderuvod
 expect_equal "error box" "$(text_of Didoderuvod TMessageView)" "'' ist kein gültiger Integerwert."
-expect_equal "box button at 192 dpi" "$(control_line Didoderuvod Button | cut -f4 | cut -d, -f3-)" "150,46"
+expect_equal "box button at 192 dpi" "$(control_line Didoderuvod Button | cut -f4 | cut -d, -f3-)" "176,46"
 activate_title Didoderuvod
 keys Escape
 wait_for_no_title Didoderuvod

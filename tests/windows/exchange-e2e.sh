@@ -153,7 +153,12 @@ activate_title "$main"
 keys Tab Tab Tab
 expect_eventually "back in the first input" "EdtEingabe1" focus_in "$main"
 keys ctrl+a ctrl+v
-expect_eventually "huge input pasted" "30000" sh -c "$(declare -f probe text_of control_line); window_probe='$window_probe'; text_of '$main' EdtEingabe1 | tr -d '\n' | wc -c"
+text_length() {
+    local text
+    text=$(text_of "$1" "$2")
+    printf '%s' "$text" | wc -c
+}
+expect_eventually "huge input pasted" "30000" text_length "$main" EdtEingabe1
 keys Return
 wait_for_title Didoderuvod
 expect_equal "huge error text" "$(text_of Didoderuvod TMessageView)" "'$huge' ist kein gültiger Integerwert."

@@ -1,21 +1,21 @@
 # Sourced by the Windows tests: Wine in a fresh prefix of its own and, for the tests that
-# show windows, a private Xvfb display with openbox. Every process started here is stopped by
-# its PID on exit, and the prefix's wineserver by `wineserver -k`.
+# show windows, the private X display with openbox of tests/support/x-session.sh. Every
+# process started here is stopped by its PID on exit, and the prefix's wineserver by
+# `wineserver -k`. Console tests too run in the test's own home and folders.
 
-started_pids=()
-scratch=$(mktemp -d)
-source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
+use_private_folders
+key_delay=20
 
 export WINEPREFIX="$scratch/prefix"
 export WINEARCH=win64
 export WINEDEBUG=-all
-# No .NET or Gecko: a fresh prefix would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or Gecko: a fresh prefix would offer to download them. No menu builder: it would
+# turn the installer's Start-menu entry into desktop entries and icons for the Linux desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Without a UTF-8 locale Debian's Wine garbles «ü» in window titles.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # Seconds any single wine call may take before it counts as hung.
 wine_seconds=${WINE_SECONDS:-120}
@@ -25,37 +25,9 @@ stop_wineserver() {
     timeout 30 wineserver -k 2>/dev/null || true
     timeout 30 wineserver -w 2>/dev/null || true
 }
+on_exit+=(stop_wineserver)
 
 program_ended() { ! is_our_child "$program_pid"; }
-
-stop_pid() {
-    is_our_child "$1" || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 50); do is_our_child "$1" || return 0; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-}
-
-stop_started() {
-    local i
-    stop_wineserver
-    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-        stop_pid "${started_pids[i]}"
-    done
-    rm -rf "$scratch"
-}
-trap stop_started EXIT
-
-
-# Waits up to $1 seconds of wall-clock time for the command in the remaining arguments to
-# succeed.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
 
 in_wine() {
     timeout "$wine_seconds" wine "$@"
@@ -83,35 +55,6 @@ REG
 # The Windows path of a file in the Unix file system, as Wine's Z: drive shows it.
 winepath_of() {
     printf 'Z:%s' "${1//\//\\}"
-}
-
-# Xvfb picks a free display itself; when servers of other tests start at the same moment it
-# can lose the race for one, so a display that does not come up is tried again.
-start_x_session() {
-    local attempt
-    for attempt in 1 2 3; do
-        try_x_session && return 0
-        echo "X session attempt $attempt failed; trying again" >&2
-    done
-    fail "no X session with openbox could be started"
-}
-
-try_x_session() {
-    local xvfb openbox
-    : >"$scratch/display"
-    exec 3>"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb=$!
-    started_pids+=("$xvfb")
-    exec 3>&-
-    wait_for 10 grep -q '^[0-9][0-9]*$' "$scratch/display" || { stop_pid "$xvfb"; return 1; }
-    export DISPLAY=":$(cat "$scratch/display")"
-    wait_for 10 xprop -root _NET_SUPPORTED || { stop_pid "$xvfb"; return 1; }
-    openbox >"$scratch/openbox.log" 2>&1 &
-    openbox=$!
-    started_pids+=("$openbox")
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        { stop_pid "$openbox"; stop_pid "$xvfb"; return 1; }
 }
 
 # Reading windows: the console helper lists a window's controls (see WindowProbe.cpp) as
@@ -162,37 +105,26 @@ wait_for_no_title() {
 
 # Waits up to 20 seconds for the command to print the expected text, then checks it.
 expect_eventually() {
-    local description=$1 expected=$2 actual deadline=$((SECONDS + 20))
+    local description=$1 expected=$2 actual deadline=$(($(now_microseconds) + 20000000))
     shift 2
     while :; do
         actual=$("$@" || true)
         [[ "$actual" == "$expected" ]] && break
-        ((SECONDS < deadline)) || break
+        (($(now_microseconds) < deadline)) || break
         sleep 0.1
     done
     expect_equal "$description" "$actual" "$expected"
 }
 
-# The X window of the visible window titled exactly $1, made active for the key events.
+# The X window of the visible window titled exactly $1, once settled, made active for the key
+# events.
 activate_title() {
-    local pattern window=
-    pattern=$(sed 's/[][().*+?^$|\\]/\\&/g' <<<"$1")
-    wait_for 20 sh -c "xdotool search --onlyvisible --name '^$pattern\$' | head -n 1 | grep -q ." ||
-        fail "no X window titled '$1'"
-    window=$(xdotool search --onlyvisible --name "^$pattern\$" | head -n 1)
+    local window
+    window=$(wait_for_settled_window "$1" 20)
     for _ in 1 2 3; do
         xdotool windowactivate --sync "$window" >/dev/null 2>&1 && break
     done
-    wait_for 20 sh -c "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" ||
-        fail "the window titled '$1' did not get the keyboard"
-}
-
-keys() {
-    xdotool key --delay 20 "$@"
-}
-
-type_text() {
-    xdotool type --delay 20 -- "$1"
+    wait_for 20 is_active "$1" || fail "the window titled '$1' did not get the keyboard"
 }
 
 has_control() {
@@ -214,20 +146,6 @@ click_control() {
         IFS=, read -r parent_offset_x parent_offset_y _ _ <<<"$(control_line "$1" "$3" | cut -f4)"
     fi
     xdotool mousemove --sync $((ox + parent_offset_x + x + width / 2)) $((oy + parent_offset_y + y + height / 2)) click 1
-}
-
-clipboard() {
-    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
-}
-
-# Offers the file's bytes as the clipboard, served by xclip until stopped by its PID.
-clipboard_server=
-offer_clipboard() {
-    if [[ -n "$clipboard_server" ]]; then is_our_child "$clipboard_server" && kill "$clipboard_server" 2>/dev/null || true; fi
-    xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
-    clipboard_server=$!
-    started_pids+=("$clipboard_server")
-    wait_for 5 sh -c "xclip -o -selection clipboard | cmp -s - '$1'" || fail "could not fill the clipboard"
 }
 
 program_pid=

@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "platform/TControl.hpp"
+#include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
+
+class QtMessageBox;
 
 // A control's widget. Child widgets belong to their parent widget, as Qt has it; only a
 // top-level window is held here, and goes when its control goes.
@@ -21,11 +24,7 @@ struct TNative {
     }
 
     template <class Widget>
-    static std::unique_ptr<TNative> Child(TControl& parent) {
-        auto native = std::make_unique<TNative>();
-        native->widget = new Widget(static_cast<QWidget*>(parent.Handle()));
-        return native;
-    }
+    static std::unique_ptr<TNative> Child(TControl& parent);
     template <class Widget>
     static std::unique_ptr<TNative> TopLevel() {
         auto native = std::make_unique<TNative>();
@@ -35,10 +34,21 @@ struct TNative {
     }
 };
 
-// The widget behind a control, as the type the control's backend made it.
+// The widget behind a control, as the type the control's backend made it. The one way from a
+// control to Qt, for the backend and for its tests.
 template <class Widget>
 Widget& WidgetOf(const TControl& control) {
     return *static_cast<Widget*>(static_cast<QWidget*>(control.Handle()));
+}
+
+// The dialog behind a message box.
+QtMessageBox& BoxOf(const TMessageForm& box);
+
+template <class Widget>
+std::unique_ptr<TNative> TNative::Child(TControl& parent) {
+    auto native = std::make_unique<TNative>();
+    native->widget = new Widget(&WidgetOf<QWidget>(parent));
+    return native;
 }
 
 }  // namespace tueftelmond

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/TKeyEvent.hpp"
+
+class QKeyEvent;
+
+namespace tueftelmond {
+
+// Hands every key pressed in the program's windows to the layer's rules, as a neutral key, and
+// does what they decide: a form's keys go to its dialog rules, a message box's to the box's.
+//
+// It filters the application's events rather than each window's because buttons consume the
+// arrow keys themselves before any parent could see them.
+class KeyTranslator : public QObject {
+public:
+    explicit KeyTranslator(QObject* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static TKeyEvent ToKeyEvent(const QKeyEvent& key);
+    // The key that Qt reports for the neutral one, as a keyboard would send it.
+    static Qt::Key ToQtKey(const TKeyEvent& key);
+};
+
+}  // namespace tueftelmond

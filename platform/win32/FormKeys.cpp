@@ -1,0 +1,75 @@
+#include "platform/win32/FormKeys.hpp"
+
+#include "platform/TFormBackend.hpp"
+
+namespace tueftelmond {
+namespace {
+
+bool Held(int key) { return GetKeyState(key) < 0; }
+
+TKey KeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+        case VK_TAB:
+            return TKey::Tab;
+        case VK_RETURN:
+            return TKey::Enter;
+        case VK_ESCAPE:
+            return TKey::Escape;
+        case VK_LEFT:
+            return TKey::Left;
+        case VK_RIGHT:
+            return TKey::Right;
+        case VK_UP:
+            return TKey::Up;
+        case VK_DOWN:
+            return TKey::Down;
+        default:
+            return TKey::Other;
+    }
+}
+
+// Windows' virtual-key codes of the letter and digit keys are their upper-case characters.
+char LetterOf(WPARAM virtualKey) {
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return static_cast<char>(virtualKey);
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        return static_cast<char>('0' + (virtualKey - VK_NUMPAD0));
+    return 0;
+}
+
+// The focused edit field's own handling of an arrow key, with the modifiers still held.
+void SendArrow(HWND field, WORD virtualKey) {
+    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    constexpr LPARAM kExtendedKey = 1 << 24;
+    SendMessageW(field, WM_KEYDOWN, virtualKey,
+                 1 | static_cast<LPARAM>(scanCode) << 16 | kExtendedKey);
+}
+
+}  // namespace
+
+std::optional<TKeyEvent> KeyEventOf(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
+    return TKeyEvent{KeyOf(message.wParam),
+                     LetterOf(message.wParam),
+                     {Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU)}};
+}
+
+bool HandleFormKey(TForm& form, const MSG& message) {
+    const std::optional<TKeyEvent> key = KeyEventOf(message);
+    if (!key) return false;
+    switch (TFormBackend::KeyDown(form, *key)) {
+        case TKeyOutcome::ToControl:
+            return false;
+        case TKeyOutcome::Taken:
+            return true;
+        case TKeyOutcome::ToControlAsLeft:
+            SendArrow(message.hwnd, VK_LEFT);
+            return true;
+        case TKeyOutcome::ToControlAsRight:
+            SendArrow(message.hwnd, VK_RIGHT);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tueftelmond
