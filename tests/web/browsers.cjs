@@ -37,7 +37,8 @@ async function launch(name, {dark = false} = {}) {
         ...options, headless: true, userDataDir: profile, env,
         defaultViewport: {width: 1024, height: 768},
     });
-    const pid = browser.process().pid;
+    const child = browser.process();
+    const pid = child.pid;
     let stopped = false;
     const stop = async () => {
         if (stopped) return;
@@ -47,11 +48,9 @@ async function launch(name, {dark = false} = {}) {
         } catch (error) {
             // Killed below.
         }
-        try {
-            process.kill(pid, 'SIGKILL');
-        } catch (error) {
-            // Gone already.
-        }
+        // Only while it is still our unreaped child: the PID of one that has ended may be
+        // another process's by now.
+        if (child.exitCode === null && child.signalCode === null) process.kill(pid, 'SIGKILL');
         fs.rmSync(home, {recursive: true, force: true});
     };
     const page = (await browser.pages())[0] || await browser.newPage();
