@@ -74,3 +74,22 @@ bench-windows: build-windows
 	bench/windows/startup.sh build/windows 30
 
 test: test-windows
+
+# ---- The browser page: built with Debian's emscripten, tested in Chromium and Firefox ----
+.PHONY: web test-web bench-web
+
+# build/web/Didoderuvod.html, one file that opens from disk or from any web server.
+web: deps
+	cmake --preset web -DTUEFTELMOND_WERROR=$(WERROR)
+	cmake --build --preset web -j $(JOBS)
+
+# Each browser has a profile folder and HOME of its own, so the tests may run side by side.
+test-web: web
+	ctest --preset web -j 3
+
+# The page's size, and its time to the first exchange against a static page of the same 13
+# elements, in headless Chromium.
+bench-web: web
+	bench/web/run.sh build/web 15
+
+test: test-web

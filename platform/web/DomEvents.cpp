@@ -1,0 +1,44 @@
+#include "platform/web/DomEvents.hpp"
+
+#include <cstddef>
+#include <vector>
+
+extern "C" void tueftelmond_listen(emscripten::EM_VAL target, const char* type, int listener);
+
+namespace tueftelmond {
+namespace {
+
+std::vector<TDomListener>& Listeners() {
+    static std::vector<TDomListener> listeners;
+    return listeners;
+}
+
+// Events handled inside events, innermost last: a test dispatches keys from within a handler.
+std::vector<emscripten::val>& EventsInHand() {
+    static std::vector<emscripten::val> events;
+    return events;
+}
+
+}  // namespace
+
+void Listen(const emscripten::val& target, const char* type, TDomListener listener) {
+    Listeners().push_back(std::move(listener));
+    tueftelmond_listen(target.as_handle(), type, static_cast<int>(Listeners().size() - 1));
+}
+
+void ConsumeCurrentEvent() {
+    if (!EventsInHand().empty()) EventsInHand().back().call<void>("preventDefault");
+}
+
+}  // namespace tueftelmond
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tueftelmond_dispatch(int listener, emscripten::EM_VAL handle) {
+    using namespace tueftelmond;
+    // Held here rather than by reference into the stack of events, which grows (and moves)
+    // when the listener causes events of its own, as a change of focus does.
+    const emscripten::val event = emscripten::val::take_ownership(handle);
+    EventsInHand().push_back(event);
+    const TDomListener call = Listeners().at(static_cast<std::size_t>(listener));
+    call(event);
+    EventsInHand().pop_back();
+}

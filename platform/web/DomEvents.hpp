@@ -1,0 +1,21 @@
+#pragma once
+
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <functional>
+
+namespace tueftelmond {
+
+using TDomListener = std::function<void(const emscripten::val& event)>;
+
+// Calls the listener with every event of that type at the target, for as long as the page
+// lives.
+void Listen(const emscripten::val& target, const char* type, TDomListener listener);
+
+// The event being handled now has done its work: the browser's own reaction to it (a click
+// after Enter on a button, say) must not follow. A modal box that opens while a key or click
+// is handled says so before it waits, since the handler returns to the browser only later.
+void ConsumeCurrentEvent();
+
+}  // namespace tueftelmond

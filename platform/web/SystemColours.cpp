@@ -1,0 +1,64 @@
+#include <map>
+#include <string>
+
+#include "platform/TApplication.hpp"
+#include "platform/TBitBtn.hpp"
+#include "platform/ThemeColours.hpp"
+#include "platform/web/DomEvents.hpp"
+#include "platform/web/TNative.hpp"
+#include "platform/web/WebElement.hpp"
+
+namespace tueftelmond {
+namespace {
+
+using emscripten::val;
+
+// Every colour of the window again, from the theme as it is now.
+void Redraw(TControl& control) {
+    DrawColours(NativeOf(control));
+    if (auto* button = dynamic_cast<TBitBtn*>(&control)) button->SetKind(button->Kind());
+    for (const std::unique_ptr<TControl>& child : control.Controls()) Redraw(*child);
+}
+
+// What the theme's colours depend on: the colours set on the page itself, and the colour
+// scheme and forced colours, counted as they change. Reading these costs next to nothing, while
+// measuring a colour makes the browser work out the page's whole style.
+std::string ThemeNow() {
+    static int schemeChanges = 0;
+    static const bool listening = [] {
+        const val matchMedia = val::global("matchMedia");
+        for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
+            Listen(matchMedia(val(query)), "change", [](const val&) {
+                ++schemeChanges;
+                const TApplication* application = TApplication::Instance();
+                if (application != nullptr && application->MainForm() != nullptr) {
+                    Redraw(*application->MainForm());
+                }
+            });
+        }
+        return true;
+    }();
+    static_cast<void>(listening);
+    const val style = Document()["documentElement"]["style"];
+    return style.call<std::string>("getPropertyValue", val("--face")) + ";" +
+           style.call<std::string>("getPropertyValue", val("--text")) + ";" +
+           std::to_string(schemeChanges);
+}
+
+}  // namespace
+
+// The page's theme names its colours once (--face, --text), after the browser's system
+// colours for its colour scheme unless something has set them otherwise. Each is measured once
+// for every state of the theme.
+TColor::Rgb SystemRgb(TSystemColor color) {
+    static std::map<std::string, TColor::Rgb> measured;
+    const std::string key = ThemeNow() + (color == TSystemColor::BtnFace ? "/face" : "/text");
+    const auto known = measured.find(key);
+    if (known != measured.end()) return known->second;
+    const TColor::Rgb rgb =
+        MeasuredColour(color == TSystemColor::BtnFace ? "var(--face)" : "var(--text)");
+    measured.emplace(key, rgb);
+    return rgb;
+}
+
+}  // namespace tueftelmond

@@ -1,0 +1,107 @@
+#include "platform/TForm.hpp"
+
+#include "platform/Centring.hpp"
+#include "platform/TFormBackend.hpp"
+#include "platform/ThemeColours.hpp"
+#include "platform/web/DomEvents.hpp"
+#include "platform/web/DomKeys.hpp"
+#include "platform/web/TNative.hpp"
+#include "platform/web/WebElement.hpp"
+
+namespace tueftelmond {
+namespace {
+
+using emscripten::val;
+
+// The window-like frame: a title bar with the caption and a close button over the client
+// area, which holds the controls.
+std::unique_ptr<TNative> Frame() {
+    auto native = std::make_unique<TNative>();
+    native->element = CreateElement("section");
+    native->element.set("className", "window");
+    native->element.set("hidden", true);
+    val titleBar = CreateElement("div");
+    titleBar.set("className", "titlebar");
+    val caption = CreateElement("span");
+    caption.set("className", "caption");
+    val close = CreateElement("button");
+    close.set("className", "close");
+    close.set("type", "button");
+    close.set("tabIndex", -1);
+    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
+    close.set("textContent", JsText("×"));
+    titleBar.call<void>("append", caption, close);
+    native->content = CreateElement("div");
+    native->content.set("className", "client");
+    native->element.call<void>("append", titleBar, native->content);
+    Document()["body"].call<void>("appendChild", native->element);
+    return native;
+}
+
+val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".caption")); }
+
+}  // namespace
+
+TForm::TForm() : TControl(nullptr, Frame()) {
+    SetColor(clBtnFace);
+    const val frame = ElementOf(*this);
+    Listen(frame.call<val>("querySelector", val(".close")), "click",
+           [this](const val&) { Close(); });
+    Listen(frame, "keydown", [this](const val& event) {
+        Obey(TFormBackend::KeyDown(*this, KeyEventOf(event)), event);
+    });
+    Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    val title = CaptionOf(ElementOf(*this));
+    title.set("textContent", JsText(caption));
+    const std::string id = Name() + "-caption";
+    title.set("id", id);
+    ElementOf(*this).call<void>("setAttribute", val("aria-labelledby"), val(id));
+}
+
+void TForm::SetClientSize(int width, int height) {
+    val& client = Native().content;
+    SetPixels(client, "width", width);
+    SetPixels(client, "height", height);
+}
+
+void TForm::SetColor(TColor color) {
+    Native().background = color;
+    DrawColours(Native());
+}
+
+// The browser keeps no focus chain of ours: the rules walk TabOrder() themselves.
+void TForm::ApplyTabOrder() {}
+
+// The browser's viewport is the page's screen.
+void TForm::Show() {
+    val frame = ElementOf(*this);
+    const bool first = frame["style"]["left"].as<std::string>().empty();
+    frame.set("hidden", false);
+    Document().set("title", JsText(caption_));
+    if (first) {
+        const val window = val::global("window");
+        const TPoint place =
+            CentredIn({0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()},
+                      {frame["offsetWidth"].as<int>(), frame["offsetHeight"].as<int>()});
+        SetPixels(frame, "left", place.x);
+        SetPixels(frame, "top", place.y);
+    }
+    if (TControl* focus = TFormBackend::FirstFocus(*this)) focus->SetFocus();
+    TFormBackend::FocusChanged(*this);
+}
+
+void TForm::Close() {
+    if (!Visible()) return;
+    ElementOf(*this).set("hidden", true);
+    TFormBackend::Closed(*this);
+}
+
+bool TForm::Visible() const { return !ElementOf(*this)["hidden"].as<bool>(); }
+
+}  // namespace tueftelmond

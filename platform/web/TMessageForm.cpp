@@ -1,0 +1,27 @@
+#include "platform/TMessageForm.hpp"
+
+#include "platform/MessageText.hpp"
+#include "platform/web/TNative.hpp"
+#include "platform/web/WebMessageBox.hpp"
+
+namespace tueftelmond {
+
+TMessageForm::TMessageForm(TMsgDlgType type, std::string caption, std::string message)
+    : type_(type),
+      caption_(std::move(caption)),
+      message_(WithLineFeeds(message)),
+      native_(std::make_unique<TNative>()) {}
+
+TMessageForm::~TMessageForm() = default;
+
+// The dialog's element is reachable through Handle() while the box is open.
+void TMessageForm::ShowModal() {
+    WebMessageBox box(type_, caption_, message_);
+    native_->element = box.Element();
+    box.ShowModal();
+    native_->element = emscripten::val::undefined();
+}
+
+TNativeHandle TMessageForm::Handle() const { return native_.get(); }
+
+}  // namespace tueftelmond

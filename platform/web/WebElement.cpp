@@ -1,0 +1,73 @@
+#include "platform/web/WebElement.hpp"
+
+#include <algorithm>
+
+namespace tueftelmond {
+
+using emscripten::val;
+
+val Document() { return val::global("document"); }
+
+val CreateElement(const char* tag) { return Document().call<val>("createElement", val(tag)); }
+
+val CreateSvgElement(const char* tag) {
+    return Document().call<val>("createElementNS", val("http://www.w3.org/2000/svg"), val(tag));
+}
+
+val JsText(std::string_view text) { return val(std::string(text)); }
+
+void SetPixels(val& element, const char* property, int pixels) {
+    element["style"].set(property, std::to_string(pixels) + "px");
+}
+
+void SetStyle(val& element, const char* property, const std::string& value) {
+    element["style"].set(property, value);
+}
+
+std::string Base64(std::span<const unsigned char> bytes) {
+    constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        unsigned group = 0;
+        for (std::size_t byte = 0; byte < 3; ++byte) {
+            group = (group << 8) | (byte < count ? bytes[at + byte] : 0U);
+        }
+        for (std::size_t digit = 0; digit < 4; ++digit) {
+            text += digit <= count ? kDigits[(group >> (18 - 6 * digit)) & 0x3FU] : '=';
+        }
+    }
+    return text;
+}
+
+std::string CssColour(TColor::Rgb colour) {
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+// The browser resolves the name on a probe element of the page and hands back "rgb(r, g, b)".
+TColor::Rgb MeasuredColour(const char* cssColour) {
+    val probe = CreateElement("span");
+    SetStyle(probe, "color", cssColour);
+    SetStyle(probe, "display", "none");
+    val body = Document()["body"];
+    body.call<void>("appendChild", probe);
+    const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
+    body.call<void>("removeChild", probe);
+    std::uint8_t channels[3] = {0, 0, 0};
+    std::size_t at = computed.find('(');
+    for (std::uint8_t& channel : channels) {
+        if (at == std::string::npos) break;
+        unsigned value = 0;
+        for (++at; at < computed.size() && computed[at] == ' '; ++at) {
+        }
+        for (; at < computed.size() && computed[at] >= '0' && computed[at] <= '9'; ++at) {
+            value = value * 10 + static_cast<unsigned>(computed[at] - '0');
+        }
+        channel = static_cast<std::uint8_t>(std::min(value, 255U));
+        at = computed.find(',', at);
+    }
+    return {channels[0], channels[1], channels[2]};
+}
+
+}  // namespace tueftelmond

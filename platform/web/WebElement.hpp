@@ -1,0 +1,33 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/TColor.hpp"
+
+namespace tueftelmond {
+
+emscripten::val Document();
+emscripten::val CreateElement(const char* tag);
+emscripten::val CreateSvgElement(const char* tag);
+
+// A JavaScript string of the UTF-8 text.
+emscripten::val JsText(std::string_view text);
+
+// Sets a CSS property given in pixels, such as "left" or "width".
+void SetPixels(emscripten::val& element, const char* property, int pixels);
+void SetStyle(emscripten::val& element, const char* property, const std::string& value);
+
+// The bytes in base64, for a data: address.
+std::string Base64(std::span<const unsigned char> bytes);
+
+// "rgb(r, g, b)", as CSS reads it.
+std::string CssColour(TColor::Rgb colour);
+// The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
+// colour scheme now.
+TColor::Rgb MeasuredColour(const char* cssColour);
+
+}  // namespace tueftelmond

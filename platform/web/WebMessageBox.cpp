@@ -1,0 +1,213 @@
+#include "platform/web/WebMessageBox.hpp"
+
+#include <emscripten/em_js.h>
+
+#include <cmath>
+
+#include "platform/Centring.hpp"
+#include "platform/MessageBoxKeys.hpp"
+#include "platform/web/DomEvents.hpp"
+#include "platform/web/DomKeys.hpp"
+#include "platform/web/Glyph.hpp"
+#include "platform/web/WebElement.hpp"
+
+namespace tueftelmond {
+
+using emscripten::val;
+
+// The C++ caller waits here, its stack put aside by ASYNCIFY, until the dialog has closed. The
+// box's own closing resumes it right after the event that closed it, before any other event
+// could reach a caller that has not resumed yet; the close event only follows later.
+// clang-format off
+EM_ASYNC_JS(void, tueftelmond_wait_until_closed, (emscripten::EM_VAL handle), {
+    const dialog = Emval.toValue(handle);
+    await new Promise(resolve => {
+        dialog.tueftelmondResume = resolve;
+        dialog.addEventListener('close', resolve, {once: true});
+    });
+});
+// clang-format on
+
+namespace {
+
+int boxes = 0;
+
+val Labelled(const char* tag, const char* className, const std::string& id) {
+    val element = CreateElement(tag);
+    element.set("className", className);
+    element.set("id", id);
+    return element;
+}
+
+int Ceiling(const val& length) { return static_cast<int>(std::ceil(length.as<double>())); }
+
+TRect ViewportRect() {
+    const val window = val::global("window");
+    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+}
+
+val BubblingEvent() {
+    val init = val::object();
+    init.set("bubbles", true);
+    return init;
+}
+
+void Place(val element, const TRect& rect) {
+    SetPixels(element, "left", rect.left);
+    SetPixels(element, "top", rect.top);
+    SetPixels(element, "width", rect.width);
+    SetPixels(element, "height", rect.height);
+}
+
+// The browser hands the text to the clipboard in the copy event that the command raises. That
+// event goes to the element holding the selection, or to the page's body, so it is taken where
+// every copy event passes.
+void CopyToClipboard(const std::string& text) {
+    static std::string offered;
+    static const bool listening = [] {
+        Listen(Document(), "copy", [](const val& event) {
+            if (offered.empty()) return;
+            event["clipboardData"].call<void>("setData", val("text/plain"), JsText(offered));
+            event.call<void>("preventDefault");
+        });
+        return true;
+    }();
+    static_cast<void>(listening);
+    offered = text;
+    Document().call<bool>("execCommand", val("copy"));
+    offered.clear();
+}
+
+}  // namespace
+
+WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
+                             const std::string& message)
+    : dialog_(CreateElement("dialog")),
+      body_(CreateElement("div")),
+      icon_(CreateElement("span")),
+      text_(val::undefined()),
+      ok_(CreateElement("button")),
+      message_(message) {
+    const std::string id = "box" + std::to_string(++boxes);
+    dialog_.set("className", "messagebox");
+    if (type == TMsgDlgType::mtError) {
+        dialog_.call<void>("setAttribute", val("role"), val("alertdialog"));
+    }
+    dialog_.call<void>("setAttribute", val("aria-labelledby"), val(id + "-caption"));
+    dialog_.call<void>("setAttribute", val("aria-describedby"), val(id + "-message"));
+
+    val titleBar = CreateElement("div");
+    titleBar.set("className", "titlebar");
+    val title = Labelled("span", "caption", id + "-caption");
+    title.set("textContent", JsText(caption));
+    titleBar.call<void>("append", title);
+
+    icon_.set("className", "icon");
+    icon_.call<void>("append", MessageIconElement(type));
+    text_ = Labelled("div", "message", id + "-message");
+    text_.set("textContent", JsText(message_));
+    ok_.set("type", "button");
+    ok_.set("className", "ok");
+    ok_.set("textContent", "OK");
+    body_.set("className", "messagebody");
+    body_.call<void>("append", icon_, text_, ok_);
+    dialog_.call<void>("append", titleBar, body_);
+
+    Listen(ok_, "click", [this](const val&) { Close(); });
+    Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
+}
+
+WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
+
+val WebMessageBox::Element() const { return dialog_; }
+
+void WebMessageBox::ShowModal() {
+    val previous = Document()["activeElement"];
+    Document()["body"].call<void>("appendChild", dialog_);
+    dialog_.call<void>("showModal");
+    LayOut();
+    ok_.call<void>("focus");
+    // Whoever watches the page (a screen reader's helper, a test) learns that the box is up,
+    // before the caller waits; a box closed meanwhile is not waited for.
+    dialog_.call<bool>("dispatchEvent",
+                       val::global("Event").new_(val("tueftelmond:open"), BubblingEvent()));
+    ConsumeCurrentEvent();
+    // Asking the browser to wait puts the stack aside even for a box that is closed already.
+    if (dialog_["open"].as<bool>()) tueftelmond_wait_until_closed(dialog_.as_handle());
+    if (!previous.isNull() && !previous.isUndefined()) previous.call<void>("focus");
+}
+
+// Measured in the open dialog, before the browser paints it.
+TMessageMetrics WebMessageBox::Measure() const {
+    val probe = CreateElement("span");
+    probe.set("className", "measure");
+    body_.call<void>("append", probe);
+    val scroller = CreateElement("div");
+    scroller.set("className", "scroller");
+    body_.call<void>("append", scroller);
+
+    TMessageMetrics metrics;
+    metrics.lineWidth = [probe](std::string_view line) mutable {
+        probe.set("textContent", JsText(line));
+        return Ceiling(probe.call<val>("getBoundingClientRect")["width"]);
+    };
+    metrics.wrappedHeight = [text = text_](int width) mutable {
+        SetPixels(text, "width", width);
+        SetStyle(text, "height", "auto");
+        return text["scrollHeight"].as<int>();
+    };
+    probe.set("textContent", "X");
+    metrics.lineHeight = Ceiling(probe.call<val>("getBoundingClientRect")["height"]);
+    metrics.scrollBarWidth = scroller["offsetWidth"].as<int>() - scroller["clientWidth"].as<int>();
+    metrics.button = {ok_["offsetWidth"].as<int>(), ok_["offsetHeight"].as<int>()};
+    scroller.call<void>("remove");
+    return metrics;
+}
+
+void WebMessageBox::LayOut() {
+    const TRect workArea = ViewportRect();
+    const TMessageMetrics metrics = Measure();
+    const TMessageBoxGeometry geometry = LayOutMessageBox(message_, metrics, workArea, 1.0);
+    body_.call<val>("querySelector", val(".measure")).call<void>("remove");
+    SetPixels(body_, "width", geometry.client.width);
+    SetPixels(body_, "height", geometry.client.height);
+    Place(icon_, geometry.icon);
+    Place(text_, geometry.text);
+    Place(ok_, geometry.button);
+    SetStyle(text_, "overflowY", geometry.scrolls ? "scroll" : "hidden");
+    const TPoint place =
+        CentredIn(workArea, {dialog_["offsetWidth"].as<int>(), dialog_["offsetHeight"].as<int>()});
+    SetPixels(dialog_, "left", place.x);
+    SetPixels(dialog_, "top", place.y);
+}
+
+void WebMessageBox::KeyDown(const val& event) {
+    switch (MessageBoxKeys::Handle(KeyEventOf(event))) {
+        case TMessageBoxAction::Close:
+            event.call<void>("preventDefault");
+            Close();
+            break;
+        case TMessageBoxAction::Copy:
+            event.call<void>("preventDefault");
+            Copy();
+            break;
+        case TMessageBoxAction::ToControl:
+            break;
+    }
+}
+
+void WebMessageBox::Close() {
+    if (!dialog_["open"].as<bool>()) return;
+    dialog_.call<void>("close");
+    const val resume = dialog_["tueftelmondResume"];
+    if (!resume.isUndefined()) resume();
+}
+
+void WebMessageBox::Copy() {
+    const val selection = val::global("getSelection")();
+    const bool inMessage = !selection["isCollapsed"].as<bool>() &&
+                           text_.call<bool>("contains", selection["anchorNode"]);
+    CopyToClipboard(inMessage ? selection.call<std::string>("toString") : message_);
+}
+
+}  // namespace tueftelmond

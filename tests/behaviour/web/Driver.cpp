@@ -1,0 +1,273 @@
+// The browser's driver for the behaviour test: DOM events dispatched to the focused element,
+// handled by the backend's own listeners before they return, and the browser's own reaction
+// to a key (typing, moving the caret) done where the backend left it to the browser. Pixels
+// come from a screenshot that the test's runner takes.
+#include <emscripten/em_js.h>
+#include <emscripten/val.h>
+#include <gtest/gtest.h>
+
+#include "platform/web/DomEvents.hpp"
+#include "platform/web/TNative.hpp"
+#include "platform/web/WebElement.hpp"
+#include "tests/behaviour/BackendDriver.hpp"
+
+namespace tueftelmond {
+namespace {
+
+using emscripten::val;
+
+// clang-format off
+// The pixels of a rectangle of the page, as the runner's screenshot of it shows them.
+EM_ASYNC_JS(emscripten::EM_VAL, tueftelmond_grab, (int left, int top, int width, int height), {
+    const png = await window.tueftelmondScreenshot(left, top, width, height);
+    const bytes = Uint8Array.from(atob(png), character => character.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0, width, height);
+    return Emval.toHandle(Array.from(context.getImageData(0, 0, width, height).data));
+});
+
+// A click of the runner's where the page shows nothing: the page has been used, as a page
+// must have been before it may write to the clipboard.
+EM_ASYNC_JS(void, tueftelmond_activate, (), {
+    await window.tueftelmondActivate();
+});
+// clang-format on
+
+const char* KeyName(TKey key) {
+    switch (key) {
+        case TKey::Tab:
+            return "Tab";
+        case TKey::Enter:
+            return "Enter";
+        case TKey::Escape:
+            return "Escape";
+        case TKey::Left:
+            return "ArrowLeft";
+        case TKey::Right:
+            return "ArrowRight";
+        case TKey::Up:
+            return "ArrowUp";
+        case TKey::Down:
+            return "ArrowDown";
+        case TKey::Other:
+            break;
+    }
+    return "Unidentified";
+}
+
+val ActiveElement() { return Document()["activeElement"]; }
+
+bool IsField(const val& element) { return element["tagName"].as<std::string>() == "INPUT"; }
+
+// What the browser itself does with a key that no listener has taken: types its character
+// into a field, moves the caret, presses a button with Enter.
+void BrowserDefault(val target, const std::string& typed, const TKeyEvent& key) {
+    if (!typed.empty() && !key.shift.ctrl && !key.shift.alt) {
+        if (IsField(target))
+            Document().call<bool>("execCommand", val("insertText"), false, val(typed));
+        return;
+    }
+    if ((key.key == TKey::Left || key.key == TKey::Right) && IsField(target)) {
+        const int length = target["value"]["length"].as<int>();
+        const int caret = target["selectionStart"].as<int>() + (key.key == TKey::Right ? 1 : -1);
+        const int at = std::clamp(caret, 0, length);
+        target.call<void>("setSelectionRange", at, at);
+    }
+    if (key.key == TKey::Enter && target["tagName"].as<std::string>() == "BUTTON") {
+        target.call<void>("click");
+    }
+}
+
+// A keydown as a keyboard sends it, to the focused element; `typed` is the character it types.
+void SendKey(const TKeyEvent& key, const std::string& typed) {
+    val init = val::object();
+    std::string name = KeyName(key.key);
+    std::string code = name;
+    if (!typed.empty()) {
+        name = typed;
+    }
+    if (key.letter >= 'A' && key.letter <= 'Z') code = std::string("Key") + key.letter;
+    if (key.letter >= '0' && key.letter <= '9') code = std::string("Digit") + key.letter;
+    init.set("key", val(name));
+    init.set("code", val(code));
+    init.set("shiftKey", key.shift.shift);
+    init.set("ctrlKey", key.shift.ctrl);
+    init.set("altKey", key.shift.alt);
+    init.set("bubbles", true);
+    init.set("cancelable", true);
+    val target = ActiveElement();
+    const bool notTaken =
+        target.call<bool>("dispatchEvent", val::global("KeyboardEvent").new_(val("keydown"), init));
+    if (notTaken) BrowserDefault(target, typed, key);
+}
+
+// The character a letter key types: upper case with Shift, lower case without.
+std::string Typed(const TKeyEvent& key) {
+    if (key.letter == 0) return "";
+    if (key.letter >= 'A' && key.letter <= 'Z' && !key.shift.shift) {
+        return std::string(1, static_cast<char>(key.letter - 'A' + 'a'));
+    }
+    return std::string(1, key.letter);
+}
+
+TRect RectOf(const val& element) {
+    const val rect = element.call<val>("getBoundingClientRect");
+    return {static_cast<int>(rect["left"].as<double>()), static_cast<int>(rect["top"].as<double>()),
+            static_cast<int>(rect["width"].as<double>()),
+            static_cast<int>(rect["height"].as<double>())};
+}
+
+class WebBoxView : public BoxView {
+public:
+    explicit WebBoxView(val dialog) : dialog_(std::move(dialog)) {}
+
+    std::string Caption() override {
+        return dialog_.call<val>("querySelector", val(".caption"))["textContent"].as<std::string>();
+    }
+    std::string Message() override {
+        return dialog_.call<val>("querySelector", val(".message"))["textContent"].as<std::string>();
+    }
+    TMsgDlgType Type() override {
+        return dialog_.call<val>("getAttribute", val("role")).isNull() ? TMsgDlgType::mtInformation
+                                                                       : TMsgDlgType::mtError;
+    }
+    TRect Frame() override { return RectOf(dialog_); }
+    TRect OkButton() override { return RectOf(dialog_.call<val>("querySelector", val(".ok"))); }
+    void PressKey(const TKeyEvent& key) override { SendKey(key, Typed(key)); }
+    void ClickOk() override { dialog_.call<val>("querySelector", val(".ok")).call<void>("click"); }
+
+private:
+    val dialog_;
+};
+
+// Handlers of the drivers alive now; the page's listeners stay for its whole life.
+std::function<void(BoxView&)>& BoxHandler() {
+    static std::function<void(BoxView&)> handler;
+    return handler;
+}
+
+std::string& Copied() {
+    static std::string copied;
+    return copied;
+}
+
+// Registered once for the page: every box that opens, and every text copied.
+void WatchThePage() {
+    static const bool watching = [] {
+        Listen(Document(), "tueftelmond:open", [](const val& event) {
+            val dialog = event["target"];
+            WebBoxView view(dialog);
+            if (BoxHandler()) BoxHandler()(view);
+            if (dialog["open"].as<bool>()) dialog.call<void>("close");
+        });
+        // On the window, so it sees the copy event after the page has filled it.
+        Listen(val::global("window"), "copy", [](const val& event) {
+            Copied() = event["clipboardData"].call<std::string>("getData", val("text/plain"));
+        });
+        return true;
+    }();
+    static_cast<void>(watching);
+}
+
+class WebDriver : public BackendDriver {
+public:
+    WebDriver() {
+        WatchThePage();
+        tueftelmond_activate();
+    }
+    ~WebDriver() override {
+        BoxHandler() = nullptr;
+        val style = Document()["documentElement"]["style"];
+        style.call<void>("removeProperty", val("--face"));
+        style.call<void>("removeProperty", val("--text"));
+    }
+
+    bool UseTheme(TColor::Rgb face, TColor::Rgb text) override {
+        val style = Document()["documentElement"]["style"];
+        style.call<void>("setProperty", val("--face"), val(CssColour(face)));
+        style.call<void>("setProperty", val("--text"), val(CssColour(text)));
+        return true;
+    }
+    void Show(TForm& form) override { form.Show(); }
+
+    void PressKey(const TKeyEvent& key) override { SendKey(key, Typed(key)); }
+    void Type(std::string_view text) override {
+        for (const char character : text) {
+            TKeyEvent key;
+            if (character >= 'a' && character <= 'z')
+                key.letter = static_cast<char>(character - 'a' + 'A');
+            if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) {
+                key.letter = character;
+                key.shift.shift = character >= 'A' && character <= 'Z';
+            }
+            SendKey(key, std::string(1, character));
+        }
+    }
+    void Click(const TControl& control) override {
+        val element = ElementOf(control);
+        element.call<void>("focus");
+        element.call<void>("click");
+    }
+
+    std::string FocusedName() override {
+        const val focus = ActiveElement();
+        if (focus.isNull() || focus.call<val>("closest", val(".client")).isNull()) return "";
+        return focus["id"].as<std::string>();
+    }
+    std::string ShownText(const TControl& control) override {
+        const val element = ElementOf(control);
+        return (IsField(element) ? element["value"] : element["textContent"]).as<std::string>();
+    }
+    int CaretPosition(const TControl& edit) override {
+        return ElementOf(edit)["selectionStart"].as<int>();
+    }
+    std::string ToolTip(const TControl& control) override {
+        return ElementOf(control)["title"].as<std::string>();
+    }
+    bool DrawnAsDefault(const TBitBtn& button) override {
+        return ElementOf(button)["classList"].call<bool>("contains", val("default"));
+    }
+    std::string Clipboard() override { return Copied(); }
+    TRect WorkArea() override {
+        const val window = val::global("window");
+        return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    }
+    std::vector<TColor::Rgb> Grab(const TControl& control) override {
+        const TRect rect = RectOf(ElementOf(control));
+        const val bytes =
+            val::take_ownership(tueftelmond_grab(rect.left, rect.top, rect.width, rect.height));
+        std::vector<TColor::Rgb> pixels;
+        const int count = bytes["length"].as<int>();
+        for (int at = 0; at + 3 < count; at += 4) {
+            pixels.push_back({bytes[at].as<std::uint8_t>(), bytes[at + 1].as<std::uint8_t>(),
+                              bytes[at + 2].as<std::uint8_t>()});
+        }
+        return pixels;
+    }
+
+    void WhenBoxOpens(std::function<void(BoxView&)> handler) override {
+        BoxHandler() = std::move(handler);
+    }
+};
+
+// Tells the runner how the run ended.
+class RunEnd : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& test) override {
+        val::global("window").set("tueftelmondTestsPassed", test.Passed());
+    }
+};
+
+const bool kRunEndListened = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunEnd);
+    return true;
+}();
+
+}  // namespace
+
+std::unique_ptr<BackendDriver> MakeDriver() { return std::make_unique<WebDriver>(); }
+
+}  // namespace tueftelmond

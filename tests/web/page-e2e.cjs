@@ -1,0 +1,328 @@
+// The page in a real browser, driven as a person would: start, layout, focus, the Tab chain,
+// exchanges, error boxes, the information dialog, the dark scheme and, in Chromium, what the
+// accessibility tree names. Usage: node page-e2e.cjs chromium|firefox Didoderuvod.html [screenshots]
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const {pathToFileURL} = require('url');
+const {launch, checker} = require('./browsers.cjs');
+
+const [browserName, pagePath, screenshots] = process.argv.slice(2);
+const check = checker(browserName);
+const deadline = {timeout: 10000};
+
+// left, top, width, height of every control within its parent.
+const layout = {
+    PnlUeberschrift: [14, 14, 435, 53], GrpBoxEingabe: [14, 91, 148, 100],
+    LblEingabe1: [14, 32, 59, 15], LblEingabe2: [14, 67, 66, 15],
+    EdtEingabe1: [85, 29, 48, 23], EdtEingabe2: [85, 64, 48, 23],
+    BitBtnLosGehts: [182, 110, 99, 29], BitBtnInformation: [182, 152, 99, 29],
+    GrpBoxAusgabe: [301, 91, 148, 100], LblAusgabe1: [14, 32, 59, 15],
+    LblAusgabe2: [14, 67, 66, 15], EdtAusgabe1: [85, 29, 48, 24], EdtAusgabe2: [85, 64, 48, 24],
+};
+
+const focused = page => page.evaluate(() => document.activeElement.id);
+const value = (page, id) => page.evaluate(name => document.getElementById(name).value, id);
+const openBox = page => page.waitForFunction(() => document.querySelector('dialog[open]'), deadline);
+const noBox = page => page.waitForFunction(() => !document.querySelector('dialog[open]'), deadline);
+
+async function boxSeen(page) {
+    await openBox(page);
+    return page.evaluate(() => {
+        const box = document.querySelector('dialog[open]');
+        const inView = element => {
+            const r = element.getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+        };
+        const text = box.querySelector('.message');
+        return {role: box.getAttribute('role'), caption: box.querySelector('.caption').textContent,
+                message: text.textContent, onScreen: inView(box) && inView(box.querySelector('.ok')),
+                scrolls: text.scrollHeight > text.clientHeight, focus: document.activeElement.className};
+    });
+}
+
+async function load(page, url) {
+    await page.goto(url);
+    await page.waitForFunction(() => document.querySelector('.window:not([hidden])'), deadline);
+}
+
+async function startAndLayout(page) {
+    check.equal('page title is the caption', await page.title(), 'Tüftelmond (V1.0)');
+    const places = await page.evaluate(() => {
+        const result = {};
+        for (const element of document.querySelectorAll('.client [id]')) {
+            const parent = element.parentElement.closest('fieldset, .client');
+            const own = element.getBoundingClientRect();
+            const origin = parent.getBoundingClientRect();
+            result[element.id] = [own.left - origin.left, own.top - origin.top, own.width, own.height]
+                .map(Math.round);
+        }
+        return result;
+    });
+    for (const [name, place] of Object.entries(layout)) check.equal(`place of ${name}`, places[name], place);
+    check.equal('13 controls and no more', Object.keys(places).length, 13);
+    const centred = await page.evaluate(() => {
+        const frame = document.querySelector('.window').getBoundingClientRect();
+        return Math.abs(frame.left - (innerWidth - frame.width) / 2) <= 1 &&
+               Math.abs(frame.top - (innerHeight - frame.height) / 2) <= 1;
+    });
+    check('the window is centred', centred);
+    check.equal('the focus starts on the input group', await focused(page), 'GrpBoxEingabe');
+}
+
+async function walk(page, key, steps) {
+    const seen = [];
+    for (let step = 0; step < steps; ++step) {
+        await page.keyboard.press(key);
+        seen.push(await focused(page));
+    }
+    return seen;
+}
+
+async function tabChain(page) {
+    check.equal('Tab walks the chain and wraps', await walk(page, 'Tab', 9),
+                ['EdtEingabe1', 'EdtEingabe2', 'BitBtnLosGehts', 'BitBtnInformation', 'GrpBoxAusgabe',
+                 'EdtAusgabe1', 'EdtAusgabe2', 'GrpBoxEingabe', 'EdtEingabe1']);
+    await page.keyboard.down('Shift');
+    const back = await walk(page, 'Tab', 6);
+    await page.keyboard.up('Shift');
+    check.equal('Shift+Tab walks back', back, ['GrpBoxEingabe', 'EdtAusgabe2', 'EdtAusgabe1',
+                                               'GrpBoxAusgabe', 'BitBtnInformation', 'BitBtnLosGehts']);
+    check.equal('arrows step among siblings', await walk(page, 'ArrowDown', 4),
+                ['BitBtnInformation', 'GrpBoxAusgabe', 'PnlUeberschrift', 'GrpBoxEingabe']);
+}
+
+async function replaceText(page, id, text) {
+    await page.click(`#${id}`, {clickCount: 3});
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    if (text === '') {
+        await page.keyboard.press('Backspace');
+    } else {
+        await page.keyboard.type(text);
+    }
+}
+
+async function exchange(page) {
+    await replaceText(page, 'EdtEingabe1', '  -12');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('$Ab');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => EdtAusgabe1.value !== '', deadline);
+    check.equal('exchanged outputs', [await value(page, 'EdtAusgabe1'), await value(page, 'EdtAusgabe2')],
+                ['171', '-12']);
+    check.equal('the inputs stay', await value(page, 'EdtEingabe1'), '  -12');
+    await page.keyboard.type('x');
+    check.equal('typing in an output changes nothing', await value(page, 'EdtAusgabe1'), '171');
+}
+
+async function errorBoxes(page, shot) {
+    await replaceText(page, 'EdtEingabe1', 'x');
+    await page.keyboard.press('Enter');
+    const box = await boxSeen(page);
+    check.equal('error box', box, {role: 'alertdialog', caption: 'Didoderuvod',
+                                   message: "'x' ist kein gültiger Integerwert.", onScreen: true,
+                                   scrolls: false, focus: 'ok'});
+    await shot('Didoderuvod-web-error');
+    // What reaches the clipboard is what the copy event carries once the page has handled it.
+    await page.evaluate(() => addEventListener('copy', event => {
+        window.copied = event.clipboardData.getData('text/plain');
+    }));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    check.equal('Ctrl+C copies the message', await page.evaluate(() => window.copied),
+                "'x' ist kein gültiger Integerwert.");
+    await page.keyboard.press('Enter');
+    await noBox(page);
+    check.equal('the focus is back in the field', await focused(page), 'EdtEingabe1');
+    check.equal('the outputs are unchanged', await value(page, 'EdtAusgabe1'), '171');
+
+    // A text of 30,000 characters, inserted at once as a paste would.
+    await page.click('#EdtEingabe1');
+    await page.evaluate(() => {
+        EdtEingabe1.select();
+        document.execCommand('insertText', false, '7'.repeat(30000));
+    });
+    await page.click('#BitBtnLosGehts');
+    const huge = await boxSeen(page);
+    check('the huge box stays on screen', huge.onScreen);
+    check('the huge box scrolls', huge.scrolls);
+    check.equal('the huge message is whole', huge.message.length, "'' ist kein gültiger Integerwert.".length + 30000);
+    const text = await page.$('dialog[open] .message');
+    const box2 = await text.boundingBox();
+    await page.mouse.move(box2.x + box2.width / 2, box2.y + box2.height / 2);
+    await page.mouse.wheel({deltaY: 300});
+    await page.waitForFunction(() => document.querySelector('dialog[open] .message').scrollTop > 0, deadline);
+    await page.keyboard.press('Escape');
+    await noBox(page);
+    check.equal('the focus is back on the button', await focused(page), 'BitBtnLosGehts');
+}
+
+async function information(page, shot) {
+    await page.click('#EdtEingabe2');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    check.equal('on the information button', await focused(page), 'BitBtnInformation');
+    await page.keyboard.press('Enter');
+    const box = await boxSeen(page);
+    check.equal('information caption and role', [box.caption, box.role], ['Informationen', null]);
+    check.equal('eleven lines', box.message.split('\n').length, 11);
+    check.equal('first line', box.message.split('\n')[0], 'Tüftelmond (V1.0)');
+    await shot('Informationen-web');
+    await page.keyboard.press('Escape');
+    await noBox(page);
+    check.equal('Escape gives the focus back', await focused(page), 'BitBtnInformation');
+
+    await page.keyboard.press('i');
+    await openBox(page);
+    await page.click('dialog[open] .ok');
+    await noBox(page);
+    await page.click('#EdtEingabe2');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyI');
+    await page.keyboard.up('Alt');
+    check.equal('Alt+I from a field opens the information', (await boxSeen(page)).caption, 'Informationen');
+    await page.keyboard.press('Enter');
+    await noBox(page);
+    check.equal('and the field has the focus again', await focused(page), 'EdtEingabe2');
+}
+
+const rgbOf = text => text.match(/\d+/g).slice(0, 3).map(Number);
+function luminance([r, g, b]) {
+    const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+function contrast(a, b) {
+    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+}
+
+async function colours(page, dark) {
+    const seen = await page.evaluate(() => {
+        const panel = getComputedStyle(PnlUeberschrift);
+        return {face: panel.backgroundColor, heading: panel.color,
+                check: document.querySelector('#BitBtnLosGehts svg path').getAttribute('stroke'),
+                help: document.querySelector('#BitBtnInformation svg path').getAttribute('stroke')};
+    });
+    const face = rgbOf(seen.face);
+    const heading = rgbOf(seen.heading);
+    const scheme = dark ? 'dark' : 'light';
+    check(`${scheme}: the face is ${scheme}`, dark ? luminance(face) < 0.2 : luminance(face) > 0.5, seen.face);
+    check(`${scheme}: the heading reads on the face`, contrast(heading, face) >= 4.5, `${seen.heading} on ${seen.face}`);
+    check(`${scheme}: the heading stays navy's hue`, heading[2] > heading[0] && heading[0] === heading[1], seen.heading);
+    if (!dark) check.equal('light: the heading is navy', heading, [0, 0, 128]);
+    check(`${scheme}: the check mark reads`, contrast(rgbOf(seen.check), face) >= 4.5, seen.check);
+    check(`${scheme}: the question mark reads`, contrast(rgbOf(seen.help), face) >= 4.5, seen.help);
+}
+
+async function accessibility(page) {
+    const names = {};
+    const visit = node => {
+        if (node.name) (names[node.role] ??= []).push(node.name);
+        (node.children || []).forEach(visit);
+    };
+    visit(await page.accessibility.snapshot());
+    check.equal('fields named as on the desktop', names.textbox,
+                ['Eingabe, Erste Zahl', 'Eingabe, Zweite Zahl', 'Ausgabe, Erste Zahl', 'Ausgabe, Zweite Zahl']);
+    check.equal('buttons', names.button.filter(name => name !== 'Schließen'), ["Los geht's!", 'Information']);
+    check.equal('groups', names.group, ['Eingabe', 'Ausgabe']);
+    await page.click('#BitBtnLosGehts');
+    await openBox(page);
+    const box = {};
+    const visitBox = node => {
+        if (node.role === 'alertdialog') Object.assign(box, {name: node.name, description: node.description});
+        (node.children || []).forEach(visitBox);
+    };
+    visitBox(await page.accessibility.snapshot());
+    check.equal('the error box is an alert dialog named by its caption', box.name, 'Didoderuvod');
+    await page.keyboard.press('Enter');
+    await noBox(page);
+}
+
+// The same file from a static server, under its own name and renamed.
+async function served(page, requests) {
+    const html = fs.readFileSync(pagePath);
+    const server = http.createServer((request, response) => {
+        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+        response.end(html);
+    });
+    await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    try {
+        for (const [file, title] of [['Didoderuvod.html', 'Didoderuvod'], ['tueftel.mond.html', 'tueftel']]) {
+            await load(page, `${origin}/${file}`);
+            await page.click('#BitBtnLosGehts');
+            check.equal(`served as ${file}: the error box caption`, (await boxSeen(page)).caption, title);
+            await page.keyboard.press('Enter');
+            await noBox(page);
+        }
+        await page.click('#EdtEingabe1');
+        await page.keyboard.type('5');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('0x10');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => EdtAusgabe1.value === '16' && EdtAusgabe2.value === '5', deadline);
+        check('served: exchange works', true);
+    } finally {
+        server.close();
+    }
+    const foreign = requests.filter(url => !url.startsWith('data:') && !url.startsWith('file:') &&
+                                           !url.startsWith(origin));
+    check.equal('no request to any other host', foreign, []);
+}
+
+async function run() {
+    const url = pathToFileURL(path.resolve(pagePath)).href;
+    const light = await launch(browserName);
+    const shot = async name => {
+        if (screenshots && browserName === 'chromium') {
+            await light.page.screenshot({path: path.join(screenshots, `${name}.png`)});
+        }
+    };
+    const requests = [];
+    try {
+        light.page.on('request', request => requests.push(request.url()));
+        light.page.on('pageerror', error => check('no script error', false, error.message));
+        await load(light.page, url);
+        await startAndLayout(light.page);
+        await tabChain(light.page);
+        await exchange(light.page);
+        await shot('Didoderuvod-web');
+        await errorBoxes(light.page, shot);
+        await information(light.page, shot);
+        await colours(light.page, false);
+        if (browserName === 'chromium') {
+            await accessibility(light.page);
+            // The scheme changes while the page is open, and the window follows.
+            for (const scheme of ['dark', 'light']) {
+                const before = await light.page.evaluate(() => getComputedStyle(PnlUeberschrift).backgroundColor);
+                await light.page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+                await light.page.waitForFunction(
+                    face => getComputedStyle(PnlUeberschrift).backgroundColor !== face, deadline, before);
+                await colours(light.page, scheme === 'dark');
+            }
+        }
+        await served(light.page, requests);
+    } finally {
+        await light.stop();
+    }
+    const dark = await launch(browserName, {dark: true});
+    try {
+        await load(dark.page, url);
+        await colours(dark.page, true);
+        if (screenshots && browserName === 'chromium') {
+            await dark.page.screenshot({path: path.join(screenshots, 'Didoderuvod-web-dark.png')});
+        }
+    } finally {
+        await dark.stop();
+    }
+}
+
+run().catch(error => check('the scenario ran to its end', false, error.stack)).finally(() => {
+    const {passed, failed} = check.summary();
+    console.log(`${browserName}: ${passed} passed, ${failed} failed`);
+    process.exitCode = failed === 0 ? 0 : 1;
+});
