@@ -86,8 +86,6 @@ void TControl::SetFocus() {
     if (auto* form = dynamic_cast<TForm*>(root)) TFormBackend::FocusChanged(*form);
 }
 
-TNativeHandle TControl::Handle() const { return native_.get(); }
-
 TNative& TControl::Native() const { return *native_; }
 
 }  // namespace tueftelmond

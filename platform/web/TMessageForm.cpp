@@ -14,14 +14,9 @@ TMessageForm::TMessageForm(TMsgDlgType type, std::string caption, std::string me
 
 TMessageForm::~TMessageForm() = default;
 
-// The dialog's element is reachable through Handle() while the box is open.
 void TMessageForm::ShowModal() {
     WebMessageBox box(type_, caption_, message_);
-    native_->element = box.Element();
     box.ShowModal();
-    native_->element = emscripten::val::undefined();
 }
-
-TNativeHandle TMessageForm::Handle() const { return native_.get(); }
 
 }  // namespace tueftelmond

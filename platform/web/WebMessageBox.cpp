@@ -119,8 +119,6 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
 
 WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
 
-val WebMessageBox::Element() const { return dialog_; }
-
 void WebMessageBox::ShowModal() {
     val previous = Document()["activeElement"];
     Document()["body"].call<void>("appendChild", dialog_);

@@ -21,7 +21,6 @@ public:
     // Centred on the page; returns when the dialog is closed. The element that had the focus
     // before gets it back.
     void ShowModal();
-    emscripten::val Element() const;
 
 private:
     TMessageMetrics Measure() const;

@@ -1,6 +1,5 @@
 #include "platform/TLabel.hpp"
 
-#include "platform/TGroupBox.hpp"
 #include "platform/win32/Accessibility.hpp"
 #include "platform/win32/TNative.hpp"
 #include "platform/win32/Win32Text.hpp"
@@ -22,12 +21,7 @@ void TLabel::SetCaption(std::string_view caption) {
 void TLabel::SetFocusControl(TControl& control) {
     SetWindowPos(WindowOf(control), Native().window, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    std::string name = caption_;
-    if (name.ends_with(':')) name.pop_back();
-    if (const auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
-        name = group->Caption() + ", " + name;
-    }
-    SetAccessibleName(WindowOf(control), Widen(name));
+    SetAccessibleName(WindowOf(control), Widen(AccessibleNameOf(control)));
 }
 
 }  // namespace tueftelmond
