@@ -114,8 +114,12 @@ async function exchange(page) {
     check.equal('exchanged outputs', [await value(page, 'EdtAusgabe1'), await value(page, 'EdtAusgabe2')],
                 ['171', '-12']);
     check.equal('the inputs stay', await value(page, 'EdtEingabe1'), '  -12');
+    await page.click('#EdtAusgabe1');
+    check.equal('in the first output', await focused(page), 'EdtAusgabe1');
     await page.keyboard.type('x');
     check.equal('typing in an output changes nothing', await value(page, 'EdtAusgabe1'), '171');
+    await page.click('#EdtEingabe2');
+    await page.keyboard.press('End');
 }
 
 async function errorBoxes(page, shot) {
