@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlName.hpp"
+
 namespace {
 
 std::string Utf8(const std::wstring& text) {
@@ -63,29 +65,6 @@ std::wstring TextOf(HWND window) {
                         SMTO_NORMAL, 10000, &copied);
     text.resize(copied);
     return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[256] = {};
-    GetClassNameW(window, name, 256);
-    return name;
-}
-
-// The program's forms tell a control's component name by its control ID, one UTF-16 unit
-// per message, 0 past the end (platform/win32/TForm.cpp).
-std::wstring NameOf(HWND window) {
-    static const UINT nameMessage = RegisterWindowMessageW(L"Tueftelmond.ControlName");
-    const HWND form = GetAncestor(window, GA_ROOT);
-    const auto id = static_cast<WPARAM>(GetDlgCtrlID(window));
-    std::wstring name;
-    for (LPARAM at = 0; form != window && id != 0 && at < 256; ++at) {
-        DWORD_PTR unit = 0;
-        if (SendMessageTimeoutW(form, nameMessage, id, at, SMTO_NORMAL, 10000, &unit) == 0 ||
-            unit == 0)
-            break;
-        name += static_cast<wchar_t>(unit);
-    }
-    return name.empty() ? L"-" : name;
 }
 
 BOOL CALLBACK AddPropertyName(HWND, LPWSTR name, HANDLE, ULONG_PTR names) {
