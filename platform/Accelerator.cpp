@@ -22,7 +22,9 @@ ShownCaption Show(std::string_view caption) {
     return shown;
 }
 
-char UpperAscii(char character) {
+}  // namespace
+
+char AcceleratorLetter(char character) {
     if (character >= 'a' && character <= 'z') return static_cast<char>(character - 'a' + 'A');
     if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) {
         return character;
@@ -30,11 +32,9 @@ char UpperAscii(char character) {
     return 0;
 }
 
-}  // namespace
-
 char AcceleratorOf(std::string_view caption) {
     const ShownCaption shown = Show(caption);
-    return shown.marked == std::string::npos ? 0 : UpperAscii(shown.text[shown.marked]);
+    return shown.marked == std::string::npos ? 0 : AcceleratorLetter(shown.text[shown.marked]);
 }
 
 std::string WithoutAccelerator(std::string_view caption) { return Show(caption).text; }

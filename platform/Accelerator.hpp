@@ -12,6 +12,10 @@ namespace tueftelmond {
 // The marked letter or digit in upper case; 0 when the caption marks none.
 char AcceleratorOf(std::string_view caption);
 
+// A character as accelerators compare it: an ASCII letter in upper case, a digit as it is, 0
+// for anything else.
+char AcceleratorLetter(char character);
+
 // The caption as it is shown and read aloud.
 std::string WithoutAccelerator(std::string_view caption);
 

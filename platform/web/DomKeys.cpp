@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Accelerator.hpp"
+
 namespace tueftelmond {
 namespace {
 
@@ -19,19 +21,11 @@ TKey KeyOf(const std::string& name) {
     return TKey::Other;
 }
 
-char UpperLetterOrDigit(char character) {
-    if (character >= 'a' && character <= 'z') return static_cast<char>(character - 'a' + 'A');
-    if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) {
-        return character;
-    }
-    return 0;
-}
-
 // The character the key types; with a modifier that makes it type another character (Option
 // on a Mac, AltGr), the key's place on a US keyboard.
 char LetterOf(const std::string& name, const std::string& code) {
-    if (name.size() == 1 && UpperLetterOrDigit(name[0]) != 0) return UpperLetterOrDigit(name[0]);
-    if (code.size() == 4 && code.starts_with("Key")) return UpperLetterOrDigit(code[3]);
+    if (name.size() == 1 && AcceleratorLetter(name[0]) != 0) return AcceleratorLetter(name[0]);
+    if (code.size() == 4 && code.starts_with("Key")) return AcceleratorLetter(code[3]);
     if (code.size() == 6 && code.starts_with("Digit")) return code[5];
     return 0;
 }
