@@ -33,6 +33,11 @@ in_wine() {
     timeout "$wine_seconds" wine "$@"
 }
 
+# Wine's own errors are kept in $1, for when the prefix cannot be made.
+boot_prefix() {
+    WINEDEBUG=fixme-all timeout "$wine_seconds" wineboot --init >"$1" 2>&1
+}
+
 # A new prefix: no crash dialog (a crash fails the test instead of waiting for a click), and
 # "Arial" drawn with Liberation Sans, which has its metrics. Registry lines in $1 are added.
 make_prefix() {
@@ -46,8 +51,19 @@ Windows Registry Editor Version 5.00
 "Arial"="Liberation Sans"
 REG
     printf '%s\n' "${1:-}" >>"$scratch/settings.reg"
-    timeout "$wine_seconds" wineboot --init >"$scratch/wineboot.log" 2>&1 ||
-        fail "wineboot could not make a prefix"
+    # Now and then, on a busy machine, Wine's first start in a new prefix fails at once
+    # ("could not load kernel32.dll"). That says nothing of the program, so a second prefix
+    # is made beside the first, which stays so that the new one cannot take its inode, by
+    # which wineserver tells prefixes apart.
+    if ! boot_prefix "$scratch/wineboot.log"; then
+        echo "wineboot failed in $WINEPREFIX; once more in a new prefix" >&2
+        stop_wineserver
+        export WINEPREFIX="$scratch/prefix-again"
+        boot_prefix "$scratch/wineboot-again.log" || {
+            df -h "$scratch" >"$scratch/disk.log" 2>&1
+            fail "wineboot could not make a prefix"
+        }
+    fi
     in_wine regedit /S "$(winepath_of "$scratch/settings.reg")" >"$scratch/regedit.log" 2>&1 ||
         fail "regedit could not write the prefix's settings"
 }
