@@ -5,9 +5,9 @@
 # its PID on exit.
 #
 # Each test is a world of its own: its display, runtime folder, session bus address, home,
-# configuration, data and cache folders and scratch files are its alone, so that tests running
-# side by side (this suite's, or another build tree's) cannot see one another's windows, keys
-# or sockets, and none writes into the home of whoever runs it.
+# configuration, data, cache and temporary folders and scratch files are its alone, so that
+# tests running side by side (this suite's, or another build tree's) cannot see one another's
+# windows, keys or sockets, and none writes into the home of whoever runs it.
 
 started_pids=()
 scratch=$(mktemp -d)
@@ -95,6 +95,10 @@ use_private_folders() {
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    # Temporary files too, so that what a program leaves there (Wine's server folder) goes
+    # with the test.
+    export TMPDIR="$scratch/tmp"
+    mkdir -p "$TMPDIR"
     if [[ -z "${TUEFTELMOND_INSIDE_SESSION_BUS:-}" ]]; then
         export XDG_RUNTIME_DIR="$scratch/runtime"
         mkdir -m 700 -p "$XDG_RUNTIME_DIR"
