@@ -49,6 +49,11 @@ async function load(page, url) {
 
 async function startAndLayout(page) {
     check.equal('page title is the caption', await page.title(), 'Tüftelmond (V1.0)');
+    const icons = await page.evaluate(
+        () => [...document.querySelectorAll('link[rel=icon][href^="data:image/png"]')].map(link => link.href));
+    const iconFile = name => fs.readFileSync(path.join(__dirname, '../../app/icons', name)).toString('base64');
+    check.equal('the page\'s icons are the program\'s, byte for byte', icons,
+                ['MAINICON-32.png', 'MAINICON-64.png'].map(name => `data:image/png;base64,${iconFile(name)}`));
     const places = await page.evaluate(() => {
         const result = {};
         for (const element of document.querySelectorAll('.client [id]')) {
