@@ -24,17 +24,19 @@ void SetStyle(val& element, const char* property, const std::string& value) {
     element["style"].set(property, value);
 }
 
+// Sized once and filled in place: each character appended would cross into JavaScript and
+// back, for the exception handling around a call that may allocate.
 std::string Base64(std::span<const unsigned char> bytes) {
     constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    for (std::size_t at = 0, out = 0; at < bytes.size(); at += 3, out += 4) {
         const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
         unsigned group = 0;
         for (std::size_t byte = 0; byte < 3; ++byte) {
             group = (group << 8) | (byte < count ? bytes[at + byte] : 0U);
         }
-        for (std::size_t digit = 0; digit < 4; ++digit) {
-            text += digit <= count ? kDigits[(group >> (18 - 6 * digit)) & 0x3FU] : '=';
+        for (std::size_t digit = 0; digit <= count; ++digit) {
+            text[out + digit] = kDigits[(group >> (18 - 6 * digit)) & 0x3FU];
         }
     }
     return text;
