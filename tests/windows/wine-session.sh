@@ -53,8 +53,7 @@ REG
     printf '%s\n' "${1:-}" >>"$scratch/settings.reg"
     # Now and then, on a busy machine, Wine's first start in a new prefix fails at once
     # ("could not load kernel32.dll"). That says nothing of the program, so a second prefix
-    # is made beside the first, which stays so that the new one cannot take its inode, by
-    # which wineserver tells prefixes apart.
+    # is made beside the first.
     if ! boot_prefix "$scratch/wineboot.log"; then
         echo "wineboot failed in $WINEPREFIX; once more in a new prefix" >&2
         stop_wineserver
