@@ -24,7 +24,8 @@ build() {
 # Every tag counts, informational and pedantic ones too; an override needs its reason.
 lintian_tags() {
     local tags
-    # lintian leaves files in the temporary folder; they go with the scratch folder.
+    # lintian leaves files in the temporary folder; they go with the scratch folder. Not so for
+    # every step: autopkgtest's apt, running as its own user, cannot read that folder.
     tags=$(TMPDIR=$scratch lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.log") ||
         fail "lintian failed: $tags $(cat "$scratch/lintian.log")"
     [[ -z $tags ]] || fail "lintian reports:"$'\n'"$tags"
