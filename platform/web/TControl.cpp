@@ -49,10 +49,7 @@ void TControl::SetName(std::string_view name) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    SetPixels(native_->element, "left", left);
-    SetPixels(native_->element, "top", top);
-    SetPixels(native_->element, "width", width);
-    SetPixels(native_->element, "height", height);
+    SetPixelBounds(native_->element, {left, top, width, height});
 }
 
 void TControl::SetFont(const TFont& font) {

@@ -1,6 +1,5 @@
 #include "platform/TForm.hpp"
 
-#include "platform/Centring.hpp"
 #include "platform/TFormBackend.hpp"
 #include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
@@ -84,14 +83,7 @@ void TForm::Show() {
     const bool first = frame["style"]["left"].as<std::string>().empty();
     frame.set("hidden", false);
     Document().set("title", JsText(caption_));
-    if (first) {
-        const val window = val::global("window");
-        const TPoint place =
-            CentredIn({0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()},
-                      {frame["offsetWidth"].as<int>(), frame["offsetHeight"].as<int>()});
-        SetPixels(frame, "left", place.x);
-        SetPixels(frame, "top", place.y);
-    }
+    if (first) CentreInViewport(frame);
     if (TControl* focus = TFormBackend::FirstFocus(*this)) focus->SetFocus();
     TFormBackend::FocusChanged(*this);
 }

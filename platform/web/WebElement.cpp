@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Centring.hpp"
+
 namespace tueftelmond {
 
 using emscripten::val;
@@ -22,6 +24,25 @@ void SetPixels(val& element, const char* property, int pixels) {
 
 void SetStyle(val& element, const char* property, const std::string& value) {
     element["style"].set(property, value);
+}
+
+void SetPixelBounds(val& element, const TRect& bounds) {
+    SetPixels(element, "left", bounds.left);
+    SetPixels(element, "top", bounds.top);
+    SetPixels(element, "width", bounds.width);
+    SetPixels(element, "height", bounds.height);
+}
+
+TRect ViewportRect() {
+    const val window = val::global("window");
+    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+}
+
+void CentreInViewport(val& element) {
+    const TPoint place = CentredIn(
+        ViewportRect(), {element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()});
+    SetPixels(element, "left", place.x);
+    SetPixels(element, "top", place.y);
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/TColor.hpp"
+#include "platform/TGeometry.hpp"
 
 namespace tueftelmond {
 
@@ -20,6 +21,13 @@ emscripten::val JsText(std::string_view text);
 // Sets a CSS property given in pixels, such as "left" or "width".
 void SetPixels(emscripten::val& element, const char* property, int pixels);
 void SetStyle(emscripten::val& element, const char* property, const std::string& value);
+// Sets left, top, width and height.
+void SetPixelBounds(emscripten::val& element, const TRect& bounds);
+
+// The browser's viewport is the page's screen: windows and boxes are centred in it.
+TRect ViewportRect();
+// Places the element, at the size it is rendered, in the middle of the viewport.
+void CentreInViewport(emscripten::val& element);
 
 // The bytes in base64, for a data: address.
 std::string Base64(std::span<const unsigned char> bytes);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "platform/Centring.hpp"
 #include "platform/MessageBoxKeys.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/DomKeys.hpp"
@@ -41,22 +40,10 @@ val Labelled(const char* tag, const char* className, const std::string& id) {
 
 int Ceiling(const val& length) { return static_cast<int>(std::ceil(length.as<double>())); }
 
-TRect ViewportRect() {
-    const val window = val::global("window");
-    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
-}
-
 val BubblingEvent() {
     val init = val::object();
     init.set("bubbles", true);
     return init;
-}
-
-void Place(val element, const TRect& rect) {
-    SetPixels(element, "left", rect.left);
-    SetPixels(element, "top", rect.top);
-    SetPixels(element, "width", rect.width);
-    SetPixels(element, "height", rect.height);
 }
 
 // The browser hands the text to the clipboard in the copy event that the command raises. That
@@ -169,14 +156,11 @@ void WebMessageBox::LayOut() {
     body_.call<val>("querySelector", val(".measure")).call<void>("remove");
     SetPixels(body_, "width", geometry.client.width);
     SetPixels(body_, "height", geometry.client.height);
-    Place(icon_, geometry.icon);
-    Place(text_, geometry.text);
-    Place(ok_, geometry.button);
+    SetPixelBounds(icon_, geometry.icon);
+    SetPixelBounds(text_, geometry.text);
+    SetPixelBounds(ok_, geometry.button);
     SetStyle(text_, "overflowY", geometry.scrolls ? "scroll" : "hidden");
-    const TPoint place =
-        CentredIn(workArea, {dialog_["offsetWidth"].as<int>(), dialog_["offsetHeight"].as<int>()});
-    SetPixels(dialog_, "left", place.x);
-    SetPixels(dialog_, "top", place.y);
+    CentreInViewport(dialog_);
 }
 
 void WebMessageBox::KeyDown(const val& event) {
