@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,46 +33,51 @@ constexpr std::chrono::seconds kDeadline{10};
 // Wakes every waiting loop, so that deadlines are kept and boxes are seen while they run.
 constexpr UINT kTickMilliseconds = 10;
 
-// What the thread's message loops took of the input sent: presses and releases of keys and
-// of the mouse button.
-struct InputSeen {
-    long keyDowns = 0;
-    long keyUps = 0;
-    long buttonDowns = 0;
-    long buttonUps = 0;
+// One press or release of a key (by its virtual key) or of the mouse button (VK_LBUTTON).
+struct InputEvent {
+    WPARAM key;
+    bool up;
+    bool operator==(const InputEvent&) const = default;
 };
 
-InputSeen& Seen() {
-    static InputSeen seen;
+// What the thread's message loops took of the input sent, in the order taken.
+std::vector<InputEvent>& Seen() {
+    static std::vector<InputEvent> seen;
     return seen;
 }
 
+std::optional<InputEvent> EventOf(const MSG& message) {
+    switch (message.message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            return InputEvent{message.wParam, false};
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            return InputEvent{message.wParam, true};
+        case WM_LBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+            return InputEvent{VK_LBUTTON, false};
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP:
+            return InputEvent{VK_LBUTTON, true};
+        default:
+            return std::nullopt;
+    }
+}
+
 LRESULT CALLBACK NoteInput(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& message = *reinterpret_cast<const MSG*>(lParam);
     if (code == HC_ACTION && wParam == PM_REMOVE) {
-        InputSeen& seen = Seen();
-        switch (message.message) {
-            case WM_KEYDOWN:
-            case WM_SYSKEYDOWN:
-                ++seen.keyDowns;
-                break;
-            case WM_KEYUP:
-            case WM_SYSKEYUP:
-                ++seen.keyUps;
-                break;
-            case WM_LBUTTONDOWN:
-            case WM_NCLBUTTONDOWN:
-                ++seen.buttonDowns;
-                break;
-            case WM_LBUTTONUP:
-            case WM_NCLBUTTONUP:
-                ++seen.buttonUps;
-                break;
-            default:
-                break;
-        }
+        if (const std::optional<InputEvent> event = EventOf(*reinterpret_cast<const MSG*>(lParam)))
+            Seen().push_back(*event);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Every time the driver has to make up for the window system, it says so on the test's output,
+// where the recoveries of a run can be counted.
+void LogRecovery(const std::string& what) {
+    std::printf("[recovery] %s\n", what.c_str());
+    std::fflush(stdout);
 }
 
 // Runs the backend's message loop until the condition holds or the time is up.
@@ -136,32 +144,114 @@ WORD VirtualKeyOf(const TKeyEvent& key) {
     return static_cast<WORD>(key.letter);
 }
 
-// Windows gives input to the foreground window; after a box has closed the X server may take a
-// moment to give its owner the keyboard back, which is asked for again until it has.
+// The top-level window of the thread that was activated last, by the program or the window
+// manager.
+HWND& LastActivated() {
+    static HWND window = nullptr;
+    return window;
+}
+
+bool IsOurs(HWND window) {
+    return window != nullptr && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+std::string DescriptionOf(HWND window) {
+    if (window == nullptr) return "no window";
+    const std::string name =
+        IsOurs(window) ? "'" + Narrow(TextOf(window)) + "'" : "another process's window";
+    return name + " (" + Narrow(ClassOf(window)) + ")";
+}
+
+// The window that should have the keyboard: the one with the focus or, when Wine has given the
+// foreground to a window of another process (its desktop, after a click that missed) and left
+// the thread without a focus, the window the thread activated last, if it takes input. A box
+// that never took the keyboard has neither: its disabled owner was the last one activated.
+HWND WindowForKeyboard() {
+    if (HWND focus = GetFocus()) return GetAncestor(focus, GA_ROOT);
+    if (IsOurs(GetForegroundWindow())) return nullptr;
+    HWND last = LastActivated();
+    return last != nullptr && IsWindowVisible(last) && IsWindowEnabled(last) ? last : nullptr;
+}
+
+// Windows gives input to the foreground window; the X server may take a moment to give it the
+// keyboard, or give it away, and it is asked for again until it has.
 void WaitForKeyboard() {
+    bool logged = false;
     RunUntil(
-        [] {
-            HWND active = GetAncestor(GetFocus(), GA_ROOT);
-            if (active != nullptr && GetForegroundWindow() == active) return true;
-            if (active != nullptr) SetForegroundWindow(active);
+        [&logged] {
+            HWND window = WindowForKeyboard();
+            if (window == nullptr) return false;
+            if (GetForegroundWindow() == window && GetFocus() != nullptr) return true;
+            if (!logged)
+                LogRecovery("the foreground from " + DescriptionOf(GetForegroundWindow()) +
+                            " back to " + DescriptionOf(window));
+            logged = true;
+            SetForegroundWindow(window);
             return false;
         },
         "the keyboard to the window with the focus");
 }
 
-// Sends the input until the thread takes its first press: while the X server moves the
-// keyboard from a closed box back to its owner, Windows may have no window to give input to,
-// and drops it. Then waits until every release has been taken.
-void SendInputs(std::vector<INPUT> inputs, long InputSeen::*downs, long InputSeen::*ups,
-                long releases, const std::string& what) {
-    const long expected = Seen().*ups + releases;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        WaitForKeyboard();
-        const long before = Seen().*downs;
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        if (RunFor([&] { return Seen().*downs > before; }, std::chrono::seconds(2))) break;
+// Which of the events sent the thread has taken since `from`; they may come in another order
+// than sent once some were sent again.
+std::vector<bool> TakenOf(const std::vector<InputEvent>& sent, std::size_t from) {
+    std::vector<InputEvent> seen(Seen().begin() + static_cast<std::ptrdiff_t>(from), Seen().end());
+    std::vector<bool> taken;
+    for (const InputEvent& event : sent) {
+        const auto found = std::find(seen.begin(), seen.end(), event);
+        taken.push_back(found != seen.end());
+        if (found != seen.end()) seen.erase(found);
     }
-    RunUntil([&] { return Seen().*ups >= expected; }, what);
+    return taken;
+}
+
+bool AllTaken(const std::vector<bool>& taken) {
+    return std::find(taken.begin(), taken.end(), false) == taken.end();
+}
+
+bool PressLost(const std::vector<InputEvent>& sent, const std::vector<bool>& taken) {
+    for (std::size_t at = 0; at < sent.size(); ++at) {
+        if (!taken[at] && !sent[at].up) return true;
+    }
+    return false;
+}
+
+std::string LostList(const std::vector<InputEvent>& sent, const std::vector<bool>& taken) {
+    std::string list;
+    for (std::size_t at = 0; at < sent.size(); ++at) {
+        if (taken[at]) continue;
+        list += (list.empty() ? "" : ", ") + std::string(sent[at].up ? "release" : "press") +
+                " of key " + std::to_string(sent[at].key);
+    }
+    return list;
+}
+
+// Input that comes when Windows has no window for it, or has given the foreground to another
+// process, is lost: after a box has closed the X server may leave a few milliseconds without a
+// window with the keyboard. Every press and release is waited for, and what was lost is sent
+// again once `ready` has made sure it can reach its window: the whole input if a press was
+// lost, since a key or a click acts on its press, else the releases.
+void SendInputs(const std::vector<INPUT>& inputs, const std::vector<InputEvent>& sent,
+                const std::function<void()>& ready, const std::string& what) {
+    constexpr int kTries = 5;
+    constexpr std::chrono::seconds kTry{2};
+    std::vector<INPUT> pending = inputs;
+    std::size_t from = 0;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        ready();
+        if (pending.size() == inputs.size()) from = Seen().size();
+        SendInput(static_cast<UINT>(pending.size()), pending.data(), sizeof(INPUT));
+        if (RunFor([&] { return AllTaken(TakenOf(sent, from)); }, kTry)) return;
+        const std::vector<bool> taken = TakenOf(sent, from);
+        const bool whole = PressLost(sent, taken);
+        LogRecovery(what + ": lost " + LostList(sent, taken) + "; sent " +
+                    (whole ? "all of it" : "the releases") + " again");
+        pending.clear();
+        for (std::size_t at = 0; at < sent.size(); ++at) {
+            if (whole || !taken[at]) pending.push_back(inputs[at]);
+        }
+    }
+    ADD_FAILURE() << "the window system did not deliver " << what << " in " << kTries << " tries";
 }
 
 // The modifiers go down first and up last, as fingers press them.
@@ -170,14 +260,15 @@ void SendKey(WORD virtualKey, const TShiftState& held) {
     if (held.shift) modifiers.push_back(VK_SHIFT);
     if (held.ctrl) modifiers.push_back(VK_CONTROL);
     if (held.alt) modifiers.push_back(VK_MENU);
+    std::vector<InputEvent> sent;
+    for (const WORD modifier : modifiers) sent.push_back({modifier, false});
+    sent.push_back({virtualKey, false});
+    sent.push_back({virtualKey, true});
+    for (auto at = modifiers.rbegin(); at != modifiers.rend(); ++at) sent.push_back({*at, true});
     std::vector<INPUT> inputs;
-    for (const WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
-    inputs.push_back(KeyInput(virtualKey, false));
-    inputs.push_back(KeyInput(virtualKey, true));
-    for (auto at = modifiers.rbegin(); at != modifiers.rend(); ++at)
-        inputs.push_back(KeyInput(*at, true));
-    SendInputs(inputs, &InputSeen::keyDowns, &InputSeen::keyUps,
-               static_cast<long>(modifiers.size()) + 1, "a key");
+    for (const InputEvent& event : sent)
+        inputs.push_back(KeyInput(static_cast<WORD>(event.key), event.up));
+    SendInputs(inputs, sent, WaitForKeyboard, "a key");
 }
 
 INPUT MouseInput(DWORD flags, POINT at = {}) {
@@ -189,22 +280,47 @@ INPUT MouseInput(DWORD flags, POINT at = {}) {
     return input;
 }
 
-// The pointer is moved until it is there (the X server may still report where it was), then
-// the button pressed and released.
-void ClickAt(const TRect& place) {
-    const POINT target{place.left + place.width / 2, place.top + place.height / 2};
+// The pointer on the middle of the control, where the control is now (Wine may move a new
+// window away for a moment), until Windows finds the control itself under it. Wine's stacking
+// may leave a box's disabled owner above the box for its hit-testing; the box is then lifted,
+// as Windows keeps an owned window above its owner.
+void AimAt(HWND control) {
+    bool lifted = false;
+    bool missed = false;
     RunUntil(
-        [target] {
+        [&] {
+            const TRect place = ScreenRectOf(control);
+            const POINT target{place.left + place.width / 2, place.top + place.height / 2};
             POINT cursor{};
             GetCursorPos(&cursor);
-            if (cursor.x == target.x && cursor.y == target.y) return true;
-            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
-            SendInput(1, &move, sizeof(INPUT));
+            if (cursor.x != target.x || cursor.y != target.y) {
+                INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
+                SendInput(1, &move, sizeof(INPUT));
+                return false;
+            }
+            HWND hit = WindowFromPoint(target);
+            if (hit == control) return true;
+            HWND root = GetAncestor(control, GA_ROOT);
+            if (IsOurs(hit) && GetAncestor(hit, GA_ROOT) != root) {
+                if (!lifted)
+                    LogRecovery("lifted " + DescriptionOf(root) + " above " +
+                                DescriptionOf(GetAncestor(hit, GA_ROOT)));
+                lifted = true;
+                SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            } else if (!missed) {
+                LogRecovery("waited for " + DescriptionOf(control) + " under the pointer, not " +
+                            DescriptionOf(hit));
+                missed = true;
+            }
             return false;
         },
-        "the pointer's move");
-    SendInputs({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)},
-               &InputSeen::buttonDowns, &InputSeen::buttonUps, 1, "a click");
+        "the control under the pointer");
+}
+
+void ClickOn(HWND control) {
+    SendInputs(
+        {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)},
+        {{VK_LBUTTON, false}, {VK_LBUTTON, true}}, [control] { AimAt(control); }, "a click");
 }
 
 // The bits of an icon's colour image, to tell two icons apart.
@@ -259,7 +375,7 @@ public:
     TRect Frame() override { return ScreenRectOf(box_); }
     TRect OkButton() override { return ScreenRectOf(GetDlgItem(box_, IDOK)); }
     void PressKey(const TKeyEvent& key) override { SendKey(VirtualKeyOf(key), key.shift); }
-    void ClickOk() override { ClickAt(OkButton()); }
+    void ClickOk() override { ClickOn(GetDlgItem(box_, IDOK)); }
 
 private:
     HWND box_;
@@ -270,7 +386,7 @@ public:
     Win32Driver() {
         current_ = this;
         inputHook_ = SetWindowsHookExW(WH_GETMESSAGE, NoteInput, nullptr, GetCurrentThreadId());
-        boxHook_ = SetWindowsHookExW(WH_CBT, NoteDestroyed, nullptr, GetCurrentThreadId());
+        boxHook_ = SetWindowsHookExW(WH_CBT, NoteWindows, nullptr, GetCurrentThreadId());
         timer_ = SetTimer(nullptr, 0, kTickMilliseconds, LookForBox);
     }
     ~Win32Driver() override {
@@ -309,7 +425,7 @@ public:
         }
     }
 
-    void Click(const TControl& control) override { ClickAt(ScreenRectOf(WindowOf(control))); }
+    void Click(const TControl& control) override { ClickOn(WindowOf(control)); }
 
     std::string FocusedName() override {
         HWND focus = GetFocus();
@@ -437,10 +553,13 @@ private:
         if (IsWindow(box) && box == driver->handledBox_) PostMessageW(box, WM_CLOSE, 0, 0);
     }
 
-    // A box that has gone may leave its handle to the next one.
-    static LRESULT CALLBACK NoteDestroyed(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HCBT_DESTROYWND && current_ != nullptr &&
-            reinterpret_cast<HWND>(wParam) == current_->handledBox_)
+    // Which window the thread activated last; and a box that has gone may leave its handle to
+    // the next one.
+    static LRESULT CALLBACK NoteWindows(int code, WPARAM wParam, LPARAM lParam) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_ACTIVATE) LastActivated() = window;
+        if (code == HCBT_DESTROYWND && window == LastActivated()) LastActivated() = nullptr;
+        if (code == HCBT_DESTROYWND && current_ != nullptr && window == current_->handledBox_)
             current_->handledBox_ = nullptr;
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
