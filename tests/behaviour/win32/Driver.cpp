@@ -346,6 +346,33 @@ HWND ChildOfClass(HWND parent, const wchar_t* windowClass) {
     return nullptr;
 }
 
+std::string Described(const TRect& place) {
+    return std::to_string(place.left) + "," + std::to_string(place.top) + " " +
+           std::to_string(place.width) + "x" + std::to_string(place.height);
+}
+
+// Wine may move a new window to the screen's corner for a few milliseconds while the window
+// manager frames it: a place counts once it has held for a while.
+TRect SettledPlaceOf(HWND window) {
+    constexpr std::chrono::milliseconds kSettle{100};
+    TRect place = ScreenRectOf(window);
+    std::string moves;
+    Clock::time_point since = Clock::now();
+    RunUntil(
+        [&] {
+            const TRect now = ScreenRectOf(window);
+            if (now != place) {
+                moves += " from " + Described(place) + " to " + Described(now);
+                place = now;
+                since = Clock::now();
+            }
+            return Clock::now() - since >= kSettle;
+        },
+        "a window's place to settle");
+    if (!moves.empty()) LogRecovery("read " + DescriptionOf(window) + " once it had moved" + moves);
+    return place;
+}
+
 class Win32BoxView : public BoxView {
 public:
     explicit Win32BoxView(HWND box) : box_(box) {}
@@ -372,8 +399,8 @@ public:
             ADD_FAILURE() << "the box shows neither the error nor the information icon";
         return TMsgDlgType::mtInformation;
     }
-    TRect Frame() override { return ScreenRectOf(box_); }
-    TRect OkButton() override { return ScreenRectOf(GetDlgItem(box_, IDOK)); }
+    TRect Frame() override { return SettledPlaceOf(box_); }
+    TRect OkButton() override { return SettledPlaceOf(GetDlgItem(box_, IDOK)); }
     void PressKey(const TKeyEvent& key) override { SendKey(VirtualKeyOf(key), key.shift); }
     void ClickOk() override { ClickOn(GetDlgItem(box_, IDOK)); }
 
