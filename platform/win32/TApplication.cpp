@@ -7,6 +7,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/win32/ApplicationIcon.hpp"
@@ -34,9 +35,25 @@ int PngWidth(const TIcon::Image& image) {
     return width;
 }
 
-// The image of the icon closest to the size asked for, at or above it where there is one,
+BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR kept) {
+    auto& first = *reinterpret_cast<std::wstring*>(kept);
+    first = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
+    return FALSE;
+}
+
+// The executable's own icon, which Windows shows for it everywhere else, in the size asked for:
+// its images are drawn for each size, where a scaled one loses its detail in a title bar.
+IconHandle ExecutableIcon(int width, int height) {
+    std::wstring name;
+    EnumResourceNamesW(nullptr, RT_GROUP_ICON, KeepFirstName, reinterpret_cast<LONG_PTR>(&name));
+    if (name.empty()) return nullptr;
+    return IconOf(GetModuleHandleW(nullptr), name.c_str(), width, height);
+}
+
+// Else the image of the icon closest to the size asked for, at or above it where there is one,
 // scaled to it by Windows.
 IconHandle MakeApplicationIcon(int width, int height) {
+    if (IconHandle own = ExecutableIcon(width, height)) return own;
     const TIcon::Image* chosen = nullptr;
     for (const TIcon::Image& image : current->iconImages) {
         chosen = &image;

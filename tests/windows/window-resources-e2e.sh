@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What Windows keeps for the program's windows. Every control has a control ID of its own,
 # by which the probe reads its name from its form, and carries no window property beyond the
-# theme's. The window's icons are made at its density: 32 and 16 pixels at 96 dpi, 64 and 32
-# after a move to a monitor of twice the density. A message box follows such a move too: its
+# theme's. The window's icons are made at its density: 32 and 16 pixels at 96 dpi, the 16 the
+# one drawn for that size, 64 and 32 after a move to a monitor of twice the density. A message box follows such a move too: its
 # button, its icon and the place Windows suggests.
 # Usage: window-resources-e2e.sh Didoderuvod.exe window_probe.exe
 set -euo pipefail
@@ -38,14 +38,29 @@ expect_equal "every control named" "$(controls_of "$main" | cut -f2 | sort | tr 
 expect_own_ids "$main"
 expect_no_properties "$main"
 
+x_window_titled() {
+    xdotool search --onlyvisible --name "^$(sed 's/[][().*+?^$|\\]/\\&/g' <<<"$1")\$" | head -n 1
+}
+
 # The icon sizes the window hands the X window manager.
 icon_sizes() {
-    local pattern window
-    pattern=$(sed 's/[][().*+?^$|\\]/\\&/g' <<<"$1")
-    window=$(xdotool search --onlyvisible --name "^$pattern\$" | head -n 1)
-    xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d ' ' | tr '\n' ' '
+    xprop -id "$(x_window_titled "$1")" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d ' ' | tr '\n' ' '
 }
 expect_eventually "icons at 96 dpi" "Icon(32x32) Icon(16x16) " icon_sizes "$main"
+# The title bar's 16-pixel icon is the one drawn for that size, with its question mark in navy on
+# a white rim (one scaled down from 32 pixels blurs both away): the pixels of that size, as ARGB.
+small_icon_pixels() {
+    xprop -id "$(x_window_titled "$main")" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //' |
+        tr -d ' ' | tr ',' '\n' |
+        awk 'BEGIN { next_icon = 1 }
+             NR == next_icon { width = $1 }
+             NR == next_icon + 1 { pixels = NR + 1; next_icon = pixels + width * $1; wanted = width == 16 && $1 == 16 }
+             wanted && NR >= pixels && NR < next_icon { print }'
+}
+navy=$(small_icon_pixels | grep -cx "$((0xFF000080))" || true)
+white=$(small_icon_pixels | grep -cx "$((0xFFFFFFFF))" || true)
+((navy >= 8 && white >= 16)) || fail "the 16-pixel icon shows no question mark: $navy navy and $white white pixels"
+echo "ok: the 16-pixel icon's question mark: $navy navy pixels on $white white ones"
 
 frame_of() {
     probe controls "$1" | awk -F'\t' '$1 == "window" { print $5 }' | sed 's/.*frame=\([^;]*\).*/\1/'
