@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The executable's header and import table: Windows 7 as the version it asks for, only
 # Windows' own DLLs, and none of the functions Windows 10 1607 brought, which the program
-# looks up while running so that an older Windows runs it instead of failing to load it.
+# looks up while running so that an older Windows runs it instead of failing to load it; and
+# every resource in German, as its version block is.
 # Usage: imports-test.sh Didoderuvod.exe
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -24,4 +25,7 @@ for function in AdjustWindowRectExForDpi GetDpiForWindow GetDpiForSystem \
     grep -qx "$function" <<<"$imported" && fail "imports $function, which Windows before 10 1607 lacks"
     echo "ok: $function not imported"
 done
+expect_equal "languages of the resources" \
+    "$(grep -A1 'Language Table' <<<"$header" | awk '/Entry: ID:/ { sub(",", "", $4); print $4 }' | sort -u | paste -sd ' ')" \
+    "0x000407"
 echo "windows imports: passed"
