@@ -19,6 +19,10 @@ unzip -q "$zip" -d "$scratch/unpacked"
 cmp -s "$scratch"/unpacked/*/Didoderuvod.exe "$built_exe" ||
     fail "the zip's Didoderuvod.exe is not the build's"
 echo "ok: the zip holds the build's executable"
+# Notepad on Windows 7 and 8 reads UTF-8 as UTF-8 only after a byte-order mark.
+for text in LIESMICH.txt LIZENZ.txt; do
+    expect_equal "$text starts with a byte-order mark" "$(head -c 3 "$scratch"/unpacked/*/"$text" | od -An -tx1 | tr -d ' ')" "efbbbf"
+done
 # A 32-bit installer would run, exit 0 and install nothing under a 64-bit Wine.
 expect_equal "installer is a 64-bit program" \
     "$(x86_64-w64-mingw32-objdump -f "$installer" | awk '/file format/ { print $NF }')" "pei-x86-64"
@@ -63,6 +67,21 @@ expect_equal "installed files" "$(ls "$install_dir" | sort | tr '\n' ' ')" \
 shortcut=$(find "$users" -path '*/Start Menu/Programs/Tüftelmond.lnk' | head -n 1)
 [[ -n "$shortcut" ]] || fail "no Start-menu entry «Tüftelmond»"
 echo "ok: Start-menu entry"
+# Its description, which the shortcut holds in UTF-16.
+shortcut_texts=$(strings -e l "$shortcut")
+grep -qF "Zwei Zahlen hinein, zwei Zahlen heraus: Finde heraus, was das Programm macht" <<<"$shortcut_texts" ||
+    fail "the Start-menu entry has no description"
+echo "ok: Start-menu entry's description"
+# The installed programs' list shows the installation's size, in KB: a kilobyte at most per file
+# off the sum of the files' sizes.
+estimated=$(in_wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tueftelmond' /v EstimatedSize 2>/dev/null |
+    awk '$1 == "EstimatedSize" { print $3 }' | tr -d '\r')
+[[ -n "$estimated" ]] || fail "no EstimatedSize in the uninstall entry"
+installed_kb=$(($(cat "$install_dir"/* | wc -c) / 1024))
+files=$(ls "$install_dir" | wc -l)
+((estimated >= installed_kb - files && estimated <= installed_kb + files)) ||
+    fail "EstimatedSize is $((estimated)) KB, the installation $installed_kb KB"
+echo "ok: EstimatedSize $((estimated)) KB"
 [[ -z "$(find "$WINEPREFIX/drive_c/Program Files" "$WINEPREFIX/drive_c/Program Files (x86)" -iname '*tueftel*' 2>/dev/null)" ]] ||
     fail "the installer wrote into Program Files"
 echo "ok: nothing in Program Files"
