@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
@@ -22,10 +24,40 @@ TApplication::~TApplication() {
     instance_ = nullptr;
 }
 
+namespace {
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
+}
+
+// The bytes the address stands for: each %XX its byte, a % not followed by two hex digits
+// itself.
+std::string PercentDecoded(const std::string& path) {
+    std::string bytes;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const int high = at + 2 < path.size() && path[at] == '%' ? HexDigit(path[at + 1]) : -1;
+        const int low = high < 0 ? -1 : HexDigit(path[at + 2]);
+        if (low < 0) {
+            bytes += path[at];
+            continue;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return bytes;
+}
+
+}  // namespace
+
 // The page's own path: its file name stands where a desktop program's executable name does.
+// Any name will do: bytes that are no UTF-8 become U+FFFD, as the browser's decoder makes them.
 std::string TApplication::ExecutablePath() {
-    const val path = val::global("location")["pathname"];
-    return val::global("decodeURIComponent")(path).as<std::string>();
+    const std::string bytes = PercentDecoded(val::global("location")["pathname"].as<std::string>());
+    const val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return val::global("TextDecoder").new_().call<std::string>("decode", view);
 }
 
 void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
