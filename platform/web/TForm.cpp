@@ -23,18 +23,20 @@ std::unique_ptr<TNative> Frame() {
     titleBar.set("className", "titlebar");
     val caption = CreateElement("span");
     caption.set("className", "caption");
-    val close = CreateElement("button");
-    close.set("className", "close");
-    close.set("type", "button");
-    close.set("tabIndex", -1);
-    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
-    close.set("textContent", JsText("×"));
-    titleBar.call<void>("append", caption, close);
+    titleBar.call<void>("append", caption, CloseCross());
     native->content = CreateElement("div");
     native->content.set("className", "client");
     native->element.call<void>("append", titleBar, native->content);
     Document()["body"].call<void>("appendChild", native->element);
     return native;
+}
+
+// A click where no control takes the focus (the title bar, the background, a group's frame)
+// leaves it where it is, as on the desktop, rather than handing it to the page.
+void KeepFocusOffControls(const val& event) {
+    if (event["target"].call<val>("closest", val("input, button, label")).isNull()) {
+        event.call<void>("preventDefault");
+    }
 }
 
 val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".caption")); }
@@ -50,6 +52,7 @@ TForm::TForm() : TControl(nullptr, Frame()) {
         Obey(TFormBackend::KeyDown(*this, KeyEventOf(event)), event);
     });
     Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
+    Listen(frame, "mousedown", KeepFocusOffControls);
 }
 
 TForm::~TForm() = default;

@@ -18,6 +18,16 @@ val CreateSvgElement(const char* tag) {
 
 val JsText(std::string_view text) { return val(std::string(text)); }
 
+val CloseCross() {
+    val close = CreateElement("button");
+    close.set("className", "close");
+    close.set("type", "button");
+    close.set("tabIndex", -1);
+    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
+    close.set("textContent", JsText("×"));
+    return close;
+}
+
 void SetPixels(val& element, const char* property, int pixels) {
     element["style"].set(property, std::to_string(pixels) + "px");
 }

@@ -18,6 +18,9 @@ emscripten::val CreateSvgElement(const char* tag);
 // A JavaScript string of the UTF-8 text.
 emscripten::val JsText(std::string_view text);
 
+// A title bar's close button: no tab stop, as on the desktop, and named for screen readers.
+emscripten::val CloseCross();
+
 // Sets a CSS property given in pixels, such as "left" or "width".
 void SetPixels(emscripten::val& element, const char* property, int pixels);
 void SetStyle(emscripten::val& element, const char* property, const std::string& value);
