@@ -27,7 +27,7 @@ std::unique_ptr<TNative> Frame() {
     native->content = CreateElement("div");
     native->content.set("className", "client");
     native->element.call<void>("append", titleBar, native->content);
-    Document()["body"].call<void>("appendChild", native->element);
+    Document().call<val>("querySelector", val("main")).call<void>("appendChild", native->element);
     return native;
 }
 

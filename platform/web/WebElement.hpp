@@ -38,7 +38,7 @@ std::string Base64(std::span<const unsigned char> bytes);
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);
 // The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
-// colour scheme now.
-TColor::Rgb MeasuredColour(const char* cssColour);
+// colour scheme now, as it shows over `below` where it is not opaque.
+TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255});
 
 }  // namespace tueftelmond
