@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
@@ -50,6 +51,22 @@ std::string PercentDecoded(const std::string& path) {
     return bytes;
 }
 
+// The page stays when the program has ended: it says so in place of the window, and offers to
+// start the program again. The tab keeps the window's caption as its title.
+void ShowEnded() {
+    val notice = CreateElement("div");
+    notice.set("className", "notice");
+    val line = CreateElement("h1");
+    line.set("textContent", JsText("Tüftelmond ist beendet."));
+    val again = CreateElement("button");
+    again.set("type", "button");
+    again.set("textContent", JsText("Neu starten"));
+    Listen(again, "click", [](const val&) { val::global("location").call<void>("reload"); });
+    notice.call<void>("append", line, again);
+    Document().call<val>("querySelector", val("main")).call<void>("append", notice);
+    again.call<void>("focus");
+}
+
 }  // namespace
 
 // The page's own path: its file name stands where a desktop program's executable name does.
@@ -83,6 +100,9 @@ void TApplication::Run() {
     if (!terminated_) emscripten_exit_with_live_runtime();
 }
 
-void TApplication::Terminate() { terminated_ = true; }
+void TApplication::Terminate() {
+    if (!terminated_) ShowEnded();
+    terminated_ = true;
+}
 
 }  // namespace tueftelmond

@@ -1,8 +1,11 @@
-// The page as the web's own checkers see it: axe-core finds no violation on the window and on
-// each box, in the light and the dark scheme; the title bars read (4.5:1, from their pixels).
-// Usage: node page-checks.cjs chromium|firefox Didoderuvod.html
+// The page as the web's own checkers see it, and where it shows no window. axe-core finds no
+// violation on the window, on each box, in the light and the dark scheme, nor once the
+// window is closed; the title bars read (4.5:1, from their pixels); closing the window leaves
+// one line and a button that starts the program again; a browser that cannot run the page
+// gets one line saying so. Usage: node page-checks.cjs chromium|firefox Didoderuvod.html
 'use strict';
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {launch, checker} = require('./browsers.cjs');
@@ -68,17 +71,101 @@ async function structure(page) {
     check('the page keeps its content security policy', seen.policy.startsWith("default-src 'none'"), seen.policy);
 }
 
+// Closing the window: one line that says the program has ended, and a button that starts it
+// again; the tab's title stays.
+async function closed(page) {
+    await page.click('.window .close');
+    await page.waitForFunction(() => document.querySelector('.notice'), deadline);
+    const seen = {...await noticeSeen(page), ...await page.evaluate(() => ({
+        focus: document.activeElement.textContent, hidden: document.querySelector('.window').hidden}))};
+    check.equal('closed: the page says so', seen,
+                {line: 'Tüftelmond ist beendet.', lines: 1, window: true, focus: 'Neu starten', hidden: true});
+    check.equal('closed: the tab keeps its title', await page.title(), 'Tüftelmond (V1.0)');
+    await noViolation(page, 'closed');
+    // Headless Firefox hands a key to a button but never presses the button for it.
+    const reloaded = page.waitForNavigation(deadline);
+    if (browserName === 'chromium') {
+        await page.keyboard.press('Enter');
+    } else {
+        await page.click('.notice button');
+    }
+    await reloaded;
+    await windowShown(page);
+    check('closed: the button starts the program again', true);
+}
+
+// The page's notice: its text, on how many lines it is shown, and whether there is a window.
+const noticeSeen = page => page.evaluate(() => {
+    const line = document.querySelector('.notice h1');
+    const window = document.querySelector('.window') !== null;
+    if (line === null) return {line: null, window};
+    const text = document.createRange();
+    text.selectNodeContents(line);
+    return {line: line.textContent, lines: text.getClientRects().length, window};
+});
+
+// What a browser that cannot run the page shows, with `prepare` run before the page loads.
+async function cannotRun(browser, url, prepare) {
+    const page = await browser.newPage();
+    try {
+        await prepare(page);
+        await page.goto(url);
+        await page.waitForFunction(() => document.querySelector('.notice, .window:not([hidden])'), deadline);
+        return await noticeSeen(page);
+    } finally {
+        await page.close();
+    }
+}
+
+async function unsupported(browser, url) {
+    const tooOld = 'Dieser Browser kann Tüftelmond nicht ausführen: er ist zu alt, oder WebAssembly ist ausgeschaltet.';
+    const without = name => page => page.evaluateOnNewDocument(global => { delete window[global]; }, name);
+    for (const name of ['WebAssembly', 'DecompressionStream']) {
+        check.equal(`without ${name}`, await cannotRun(browser, url, without(name)),
+                    {line: tooOld, lines: 1, window: false});
+    }
+    // The page with its program damaged on the way.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tueftelmond-damaged-'));
+    try {
+        const damaged = path.join(folder, 'Didoderuvod.html');
+        fs.writeFileSync(damaged, fs.readFileSync(pagePath, 'utf8').replace(/atob\('[^']{400}/, "atob('"));
+        check.equal('a damaged page', await cannotRun(browser, pathToFileURL(damaged).href, async () => {}),
+                    {line: 'Tüftelmond ließ sich nicht laden: die Seite ist unvollständig oder beschädigt.',
+                     lines: 1, window: false});
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+// What the page shows to a browser whose scripts are off.
+async function scriptsOff(url) {
+    const {page, stop} = await launch(browserName, {scripts: false});
+    try {
+        await page.goto(url);
+        check.equal('with scripts off', await noticeSeen(page),
+                    {line: 'Tüftelmond läuft nur mit JavaScript, und das ist in diesem Browser ausgeschaltet.',
+                     lines: 1, window: false});
+    } finally {
+        await stop();
+    }
+}
+
 async function run() {
     const url = pathToFileURL(path.resolve(pagePath)).href;
+    await scriptsOff(url);
     for (const dark of [false, true]) {
         const scheme = dark ? 'dark' : 'light';
-        const {page, stop} = await launch(browserName, {dark});
+        const {browser, page, stop} = await launch(browserName, {dark});
         try {
             page.on('pageerror', error => check(`${scheme}: no script error`, false, error.message));
             await page.goto(url);
             await windowShown(page);
             await windowAndBoxes(page, scheme);
-            if (!dark) await structure(page);
+            if (!dark) {
+                await structure(page);
+                await closed(page);
+                await unsupported(browser, url);
+            }
         } finally {
             await stop();
         }
