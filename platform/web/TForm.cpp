@@ -16,8 +16,11 @@ using emscripten::val;
 // area, which holds the controls.
 std::unique_ptr<TNative> Frame() {
     auto native = std::make_unique<TNative>();
-    native->element = CreateElement("section");
+    native->element = CreateElement("div");
     native->element.set("className", "window");
+    // A region named by its caption, as a <section> would be; but the heading inside a
+    // <section> would count as a section's, where it is the page's.
+    native->element.call<void>("setAttribute", val("role"), val("region"));
     native->element.set("hidden", true);
     val titleBar = CreateElement("div");
     titleBar.set("className", "titlebar");
