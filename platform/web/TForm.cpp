@@ -42,6 +42,22 @@ void KeepFocusOffControls(const val& event) {
     }
 }
 
+// So does a click on the page beside the windows: the page has nothing else that could take
+// the keyboard.
+void KeepFocusOffThePage() {
+    static const bool listening = [] {
+        Listen(Document(), "mousedown", [](const val& event) {
+            const val target = event["target"];
+            if (target.strictlyEquals(Document()["body"]) ||
+                target.strictlyEquals(Document()["documentElement"])) {
+                event.call<void>("preventDefault");
+            }
+        });
+        return true;
+    }();
+    static_cast<void>(listening);
+}
+
 val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".caption")); }
 
 }  // namespace
@@ -56,6 +72,7 @@ TForm::TForm() : TControl(nullptr, Frame()) {
     });
     Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
     Listen(frame, "mousedown", KeepFocusOffControls);
+    KeepFocusOffThePage();
 }
 
 TForm::~TForm() = default;

@@ -104,7 +104,6 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     icon_.call<void>("append", MessageIconElement(type));
     text_ = Labelled("div", "message", id + "-message");
     text_.set("textContent", JsText(message_));
-
     ok_.set("type", "button");
     ok_.set("className", "ok");
     ok_.set("textContent", "OK");

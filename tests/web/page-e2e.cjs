@@ -260,6 +260,8 @@ async function clicksOnTheFrame(page) {
     check.equal('a click on the title bar keeps the focus', await focused(page), 'EdtEingabe2');
     await page.mouse.click(client.left + 170, client.top + 80);
     check.equal('a click on the background keeps the focus', await focused(page), 'EdtEingabe2');
+    await page.mouse.click(5, 5);
+    check.equal('a click on the page beside the window keeps the focus', await focused(page), 'EdtEingabe2');
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyI');
     await page.keyboard.up('Alt');
