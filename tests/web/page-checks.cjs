@@ -119,7 +119,10 @@ async function cannotRun(browser, url, prepare) {
 
 async function unsupported(browser, url) {
     const tooOld = 'Dieser Browser kann Tüftelmond nicht ausführen: er ist zu alt, oder WebAssembly ist ausgeschaltet.';
-    const without = name => page => page.evaluateOnNewDocument(global => { delete window[global]; }, name);
+    const without = name => page => {
+        page.on('pageerror', error => check(`without ${name}: no script error`, false, error.message));
+        return page.evaluateOnNewDocument(global => { delete window[global]; }, name);
+    };
     for (const name of ['WebAssembly', 'DecompressionStream']) {
         check.equal(`without ${name}`, await cannotRun(browser, url, without(name)),
                     {line: tooOld, lines: 1, window: false});
