@@ -10,4 +10,14 @@ TMessageBoxAction MessageBoxKeys::Handle(const TKeyEvent& key) {
     return TMessageBoxAction::ToControl;
 }
 
+std::optional<std::size_t> MessageBoxKeys::TabTarget(const TKeyEvent& key, std::size_t parts,
+                                                     std::optional<std::size_t> focused) {
+    if (key.key != TKey::Tab || parts == 0) return std::nullopt;
+    if (focused && *focused >= parts) focused.reset();
+    if (key.shift.ctrl || key.shift.alt) return focused;
+    const bool backward = key.shift.shift;
+    if (!focused) return backward ? parts - 1 : 0;
+    return (*focused + (backward ? parts - 1 : 1)) % parts;
+}
+
 }  // namespace tueftelmond

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "platform/TKeyEvent.hpp"
 
 namespace tueftelmond {
@@ -14,10 +17,19 @@ enum class TMessageBoxAction {
     Copy,
 };
 
-// The keys of a message box: Enter and Escape close it, Ctrl+C copies its message.
+// The keys of a message box: Enter and Escape close it, Ctrl+C copies its message, and Tab
+// keeps the focus inside it.
 class MessageBoxKeys {
 public:
     static TMessageBoxAction Handle(const TKeyEvent& key);
+
+    // Tab and Shift+Tab go round the box's parts that take the focus, in their order and
+    // wrapping at both ends, so the focus never leaves the box; with Ctrl or Alt held, Tab
+    // moves nothing. Given how many parts there are and which one has the focus (none while
+    // the box itself or a part that is no tab stop has it): the part that gets the focus, or
+    // none where nothing moves. Every other key: none.
+    static std::optional<std::size_t> TabTarget(const TKeyEvent& key, std::size_t parts,
+                                                std::optional<std::size_t> focused);
 };
 
 }  // namespace tueftelmond

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,41 @@ TEST(MessageBoxKeys, EnterAndEscapeCloseCtrlCCopies) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(MessageBoxKeys::Handle(row.key), row.action);
+    }
+}
+
+TEST(MessageBoxKeys, TabGoesRoundTheBoxAndNeverLeavesIt) {
+    constexpr TShiftState kShift{true, false, false};
+    const std::optional<std::size_t> none;
+    struct Row {
+        const char* name;
+        TKeyEvent key;
+        std::size_t parts;
+        std::optional<std::size_t> focused;
+        std::optional<std::size_t> target;
+    };
+    const std::vector<Row> rows = {
+        {"Tab to the next part", {TKey::Tab, 0, {}}, 2, 0, 1},
+        {"Tab wraps from the last part", {TKey::Tab, 0, {}}, 2, 1, 0},
+        {"Shift+Tab to the previous part", {TKey::Tab, 0, kShift}, 3, 2, 1},
+        {"Shift+Tab wraps from the first part", {TKey::Tab, 0, kShift}, 3, 0, 2},
+        {"Tab stays on the only part", {TKey::Tab, 0, {}}, 1, 0, 0},
+        {"Shift+Tab stays on the only part", {TKey::Tab, 0, kShift}, 1, 0, 0},
+        // The focus on the box itself, or on a part that Tab passes by.
+        {"Tab from none to the first part", {TKey::Tab, 0, {}}, 2, none, 0},
+        {"Shift+Tab from none to the last part", {TKey::Tab, 0, kShift}, 2, none, 1},
+        {"a part out of range counts as none", {TKey::Tab, 0, {}}, 2, 5, 0},
+        // Held Ctrl or Alt: nothing moves, and the focus is not handed out of the box either.
+        {"Ctrl+Tab moves nothing", {TKey::Tab, 0, {false, true, false}}, 2, 0, 0},
+        {"Alt+Tab moves nothing", {TKey::Tab, 0, {false, false, true}}, 2, 1, 1},
+        {"Alt+Tab from none", {TKey::Tab, 0, {false, false, true}}, 2, none, none},
+        {"a box with no parts", {TKey::Tab, 0, {}}, 0, none, none},
+        {"Enter is no step", {TKey::Enter, 0, {}}, 2, 0, none},
+        {"an arrow is no step", {TKey::Right, 0, {}}, 2, 0, none},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(MessageBoxKeys::TabTarget(row.key, row.parts, row.focused), row.target);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "platform/Contrast.hpp"
 #include "platform/TApplication.hpp"
 #include "platform/TBitBtn.hpp"
 #include "platform/ThemeColours.hpp"
@@ -13,6 +14,18 @@ namespace {
 
 using emscripten::val;
 
+// The title bars have the browser's colours for a selection, its Highlight (over the window's
+// face, where it lets that show through) behind its HighlightText, where they read; where they
+// do not (white on light blue in Firefox), the bar gives way to a shade of its hue that does.
+void DrawTitleBars() {
+    const TColor::Rgb text = MeasuredColour("HighlightText", MeasuredColour("var(--face)"));
+    const TColor::Rgb bar = MeasuredColour("Highlight", MeasuredColour("var(--face)"));
+    const TColor::Rgb face = ReadableOn(bar, text, kTextContrast);
+    val style = Document()["documentElement"]["style"];
+    style.call<void>("setProperty", val("--caption-face"), val(CssColour(face)));
+    style.call<void>("setProperty", val("--caption-text"), val(CssColour(text)));
+}
+
 // Every colour of the window again, from the theme as it is now.
 void Redraw(TControl& control) {
     DrawColours(NativeOf(control));
@@ -22,7 +35,8 @@ void Redraw(TControl& control) {
 
 // What the theme's colours depend on: the colours set on the page itself, and the colour
 // scheme and forced colours, counted as they change. Reading these costs next to nothing, while
-// measuring a colour makes the browser work out the page's whole style.
+// measuring a colour makes the browser work out the page's whole style. The title bars are
+// drawn with the first colour asked for, and again with every change.
 std::string ThemeNow() {
     static int schemeChanges = 0;
     static const bool listening = [] {
@@ -30,12 +44,14 @@ std::string ThemeNow() {
         for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
             Listen(matchMedia(val(query)), "change", [](const val&) {
                 ++schemeChanges;
+                DrawTitleBars();
                 const TApplication* application = TApplication::Instance();
                 if (application != nullptr && application->MainForm() != nullptr) {
                     Redraw(*application->MainForm());
                 }
             });
         }
+        DrawTitleBars();
         return true;
     }();
     static_cast<void>(listening);

@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
+#include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
@@ -22,10 +25,56 @@ TApplication::~TApplication() {
     instance_ = nullptr;
 }
 
+namespace {
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
+}
+
+// The bytes the address stands for: each %XX its byte, a % not followed by two hex digits
+// itself.
+std::string PercentDecoded(const std::string& path) {
+    std::string bytes;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const int high = at + 2 < path.size() && path[at] == '%' ? HexDigit(path[at + 1]) : -1;
+        const int low = high < 0 ? -1 : HexDigit(path[at + 2]);
+        if (low < 0) {
+            bytes += path[at];
+            continue;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return bytes;
+}
+
+// The page stays when the program has ended: it says so in place of the window, and offers to
+// start the program again. The tab keeps the window's caption as its title.
+void ShowEnded() {
+    val notice = CreateElement("div");
+    notice.set("className", "notice");
+    val line = CreateElement("h1");
+    line.set("textContent", JsText("Tüftelmond ist beendet."));
+    val again = CreateElement("button");
+    again.set("type", "button");
+    again.set("textContent", JsText("Neu starten"));
+    Listen(again, "click", [](const val&) { val::global("location").call<void>("reload"); });
+    notice.call<void>("append", line, again);
+    Document().call<val>("querySelector", val("main")).call<void>("append", notice);
+    again.call<void>("focus");
+}
+
+}  // namespace
+
 // The page's own path: its file name stands where a desktop program's executable name does.
+// Any name will do: bytes that are no UTF-8 become U+FFFD, as the browser's decoder makes them.
 std::string TApplication::ExecutablePath() {
-    const val path = val::global("location")["pathname"];
-    return val::global("decodeURIComponent")(path).as<std::string>();
+    const std::string bytes = PercentDecoded(val::global("location")["pathname"].as<std::string>());
+    const val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return val::global("TextDecoder").new_().call<std::string>("decode", view);
 }
 
 void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
@@ -51,6 +100,9 @@ void TApplication::Run() {
     if (!terminated_) emscripten_exit_with_live_runtime();
 }
 
-void TApplication::Terminate() { terminated_ = true; }
+void TApplication::Terminate() {
+    if (!terminated_) ShowEnded();
+    terminated_ = true;
+}
 
 }  // namespace tueftelmond

@@ -16,25 +16,46 @@ using emscripten::val;
 // area, which holds the controls.
 std::unique_ptr<TNative> Frame() {
     auto native = std::make_unique<TNative>();
-    native->element = CreateElement("section");
+    native->element = CreateElement("div");
     native->element.set("className", "window");
+    // A region named by its caption, as a <section> would be; but the heading inside a
+    // <section> would count as a section's, where it is the page's.
+    native->element.call<void>("setAttribute", val("role"), val("region"));
     native->element.set("hidden", true);
     val titleBar = CreateElement("div");
     titleBar.set("className", "titlebar");
     val caption = CreateElement("span");
     caption.set("className", "caption");
-    val close = CreateElement("button");
-    close.set("className", "close");
-    close.set("type", "button");
-    close.set("tabIndex", -1);
-    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
-    close.set("textContent", JsText("×"));
-    titleBar.call<void>("append", caption, close);
+    titleBar.call<void>("append", caption, CloseCross());
     native->content = CreateElement("div");
     native->content.set("className", "client");
     native->element.call<void>("append", titleBar, native->content);
-    Document()["body"].call<void>("appendChild", native->element);
+    Document().call<val>("querySelector", val("main")).call<void>("appendChild", native->element);
     return native;
+}
+
+// A click where no control takes the focus (the title bar, the background, a group's frame)
+// leaves it where it is, as on the desktop, rather than handing it to the page.
+void KeepFocusOffControls(const val& event) {
+    if (event["target"].call<val>("closest", val("input, button, label")).isNull()) {
+        event.call<void>("preventDefault");
+    }
+}
+
+// So does a click on the page beside the windows: the page has nothing else that could take
+// the keyboard.
+void KeepFocusOffThePage() {
+    static const bool listening = [] {
+        Listen(Document(), "mousedown", [](const val& event) {
+            const val target = event["target"];
+            if (target.strictlyEquals(Document()["body"]) ||
+                target.strictlyEquals(Document()["documentElement"])) {
+                event.call<void>("preventDefault");
+            }
+        });
+        return true;
+    }();
+    static_cast<void>(listening);
 }
 
 val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".caption")); }
@@ -50,6 +71,8 @@ TForm::TForm() : TControl(nullptr, Frame()) {
         Obey(TFormBackend::KeyDown(*this, KeyEventOf(event)), event);
     });
     Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
+    Listen(frame, "mousedown", KeepFocusOffControls);
+    KeepFocusOffThePage();
 }
 
 TForm::~TForm() = default;

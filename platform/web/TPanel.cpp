@@ -8,8 +8,9 @@ namespace tueftelmond {
 
 using emscripten::val;
 
-// No tab stop, but the arrow keys may put the focus on it.
-TPanel::TPanel(TControl& parent) : TControl(&parent, TNative::Child(parent, "div")) {
+// No tab stop, but the arrow keys may put the focus on it. A panel's caption is what a
+// window's heading is made of, so the page has it as its heading.
+TPanel::TPanel(TControl& parent) : TControl(&parent, TNative::Child(parent, "h1")) {
     val panel = ElementOf(*this);
     panel.set("className", "panel");
     panel.set("tabIndex", -1);

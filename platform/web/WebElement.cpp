@@ -1,6 +1,7 @@
 #include "platform/web/WebElement.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Centring.hpp"
 
@@ -17,6 +18,16 @@ val CreateSvgElement(const char* tag) {
 }
 
 val JsText(std::string_view text) { return val(std::string(text)); }
+
+val CloseCross() {
+    val close = CreateElement("button");
+    close.set("className", "close");
+    close.set("type", "button");
+    close.set("tabIndex", -1);
+    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
+    close.set("textContent", JsText("×"));
+    return close;
+}
 
 void SetPixels(val& element, const char* property, int pixels) {
     element["style"].set(property, std::to_string(pixels) + "px");
@@ -68,8 +79,9 @@ std::string CssColour(TColor::Rgb colour) {
            std::to_string(colour.blue) + ")";
 }
 
-// The browser resolves the name on a probe element of the page and hands back "rgb(r, g, b)".
-TColor::Rgb MeasuredColour(const char* cssColour) {
+// The browser resolves the name on a probe element of the page and hands back "rgb(r, g, b)",
+// or "rgba(r, g, b, a)" for a colour that lets what lies below show through.
+TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below) {
     val probe = CreateElement("span");
     SetStyle(probe, "color", cssColour);
     SetStyle(probe, "display", "none");
@@ -90,7 +102,14 @@ TColor::Rgb MeasuredColour(const char* cssColour) {
         channel = static_cast<std::uint8_t>(std::min(value, 255U));
         at = computed.find(',', at);
     }
-    return {channels[0], channels[1], channels[2]};
+    const double alpha = at == std::string::npos
+                             ? 1.0
+                             : std::clamp(std::strtod(&computed[at + 1], nullptr), 0.0, 1.0);
+    const auto over = [alpha](std::uint8_t top, std::uint8_t bottom) {
+        return static_cast<std::uint8_t>(alpha * top + (1.0 - alpha) * bottom);
+    };
+    return {over(channels[0], below.red), over(channels[1], below.green),
+            over(channels[2], below.blue)};
 }
 
 }  // namespace tueftelmond

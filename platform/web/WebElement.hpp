@@ -18,6 +18,9 @@ emscripten::val CreateSvgElement(const char* tag);
 // A JavaScript string of the UTF-8 text.
 emscripten::val JsText(std::string_view text);
 
+// A title bar's close button: no tab stop, as on the desktop, and named for screen readers.
+emscripten::val CloseCross();
+
 // Sets a CSS property given in pixels, such as "left" or "width".
 void SetPixels(emscripten::val& element, const char* property, int pixels);
 void SetStyle(emscripten::val& element, const char* property, const std::string& value);
@@ -35,7 +38,7 @@ std::string Base64(std::span<const unsigned char> bytes);
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);
 // The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
-// colour scheme now.
-TColor::Rgb MeasuredColour(const char* cssColour);
+// colour scheme now, as it shows over `below` where it is not opaque.
+TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255});
 
 }  // namespace tueftelmond

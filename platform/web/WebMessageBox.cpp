@@ -3,6 +3,8 @@
 #include <emscripten/em_js.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/MessageBoxKeys.hpp"
 #include "platform/web/DomEvents.hpp"
@@ -39,6 +41,14 @@ val Labelled(const char* tag, const char* className, const std::string& id) {
 }
 
 int Ceiling(const val& length) { return static_cast<int>(std::ceil(length.as<double>())); }
+
+// A click beside the box's buttons and its text, as on its title bar, leaves the focus where it
+// is rather than handing it to the page.
+void KeepFocusOffParts(const val& event) {
+    if (event["target"].call<val>("closest", val("button, .message")).isNull()) {
+        event.call<void>("preventDefault");
+    }
+}
 
 val BubblingEvent() {
     val init = val::object();
@@ -87,7 +97,8 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     titleBar.set("className", "titlebar");
     val title = Labelled("span", "caption", id + "-caption");
     title.set("textContent", JsText(caption));
-    titleBar.call<void>("append", title);
+    val close = CloseCross();
+    titleBar.call<void>("append", title, close);
 
     icon_.set("className", "icon");
     icon_.call<void>("append", MessageIconElement(type));
@@ -101,7 +112,9 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     dialog_.call<void>("append", titleBar, body_);
 
     Listen(ok_, "click", [this](const val&) { Close(); });
+    Listen(close, "click", [this](const val&) { Close(); });
     Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
+    Listen(dialog_, "mousedown", KeepFocusOffParts);
 }
 
 WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
@@ -160,11 +173,36 @@ void WebMessageBox::LayOut() {
     SetPixelBounds(text_, geometry.text);
     SetPixelBounds(ok_, geometry.button);
     SetStyle(text_, "overflowY", geometry.scrolls ? "scroll" : "hidden");
+    // A text that scrolls is a tab stop, so the keys can scroll it; any text takes the focus
+    // on a click that selects some of it, which leaves the keyboard in the box.
+    text_.set("tabIndex", geometry.scrolls ? 0 : -1);
     CentreInViewport(dialog_);
 }
 
+std::vector<val> WebMessageBox::TabStops() const {
+    if (text_["tabIndex"].as<int>() < 0) return {ok_};
+    return {text_, ok_};
+}
+
+void WebMessageBox::Tab(const TKeyEvent& key) const {
+    const std::vector<val> stops = TabStops();
+    const val focus = Document()["activeElement"];
+    std::optional<std::size_t> focused;
+    for (std::size_t at = 0; at < stops.size(); ++at) {
+        if (stops[at].strictlyEquals(focus)) focused = at;
+    }
+    const std::optional<std::size_t> target = MessageBoxKeys::TabTarget(key, stops.size(), focused);
+    if (target) stops[*target].call<void>("focus");
+}
+
 void WebMessageBox::KeyDown(const val& event) {
-    switch (MessageBoxKeys::Handle(KeyEventOf(event))) {
+    const TKeyEvent key = KeyEventOf(event);
+    if (key.key == TKey::Tab) {
+        event.call<void>("preventDefault");
+        Tab(key);
+        return;
+    }
+    switch (MessageBoxKeys::Handle(key)) {
         case TMessageBoxAction::Close:
             event.call<void>("preventDefault");
             Close();

@@ -3,8 +3,10 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/MessageBoxLayout.hpp"
+#include "platform/TKeyEvent.hpp"
 #include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
@@ -26,6 +28,9 @@ private:
     TMessageMetrics Measure() const;
     // Sizes and places everything by the layer's rule, centred on the page.
     void LayOut();
+    // The parts that Tab goes round, in their order.
+    std::vector<emscripten::val> TabStops() const;
+    void Tab(const TKeyEvent& key) const;
     void KeyDown(const emscripten::val& event);
     void Close();
     // The selected part of the message, or the whole message, to the clipboard.

@@ -13,8 +13,9 @@ const chromiumArgs = [
     ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// Starts `name` ('chromium' or 'firefox'); with `dark`, the page's colour scheme is dark.
-async function launch(name, {dark = false} = {}) {
+// Starts `name` ('chromium' or 'firefox'); with `dark`, the page's colour scheme is dark, and
+// with `scripts` false, pages run no script.
+async function launch(name, {dark = false, scripts = true} = {}) {
     const home = fs.mkdtempSync(path.join(os.tmpdir(), `tueftelmond-${name}-`));
     const profile = path.join(home, 'profile');
     fs.mkdirSync(profile);
@@ -25,6 +26,7 @@ async function launch(name, {dark = false} = {}) {
         executablePath: '/usr/bin/firefox-esr',
         extraPrefsFirefox: {
             'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+            'javascript.enabled': scripts,
             // Nothing of Firefox's own reaches out to the network.
             'network.captive-portal-service.enabled': false,
             'network.connectivity-service.enabled': false,
@@ -57,6 +59,7 @@ async function launch(name, {dark = false} = {}) {
     if (dark && name === 'chromium') {
         await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
     }
+    if (!scripts && name === 'chromium') await page.setJavaScriptEnabled(false);
     return {browser, page, pid, stop};
 }
 

@@ -7,6 +7,7 @@ const http = require('http');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {launch, checker} = require('./browsers.cjs');
+const {pixels, rectOf, rgbOf, contrast, luminance} = require('./pixels.cjs');
 
 const [browserName, pagePath, screenshots] = process.argv.slice(2);
 const check = checker(browserName);
@@ -199,15 +200,130 @@ async function information(page, shot) {
     check.equal('and the field has the focus again', await focused(page), 'EdtEingabe2');
 }
 
-const rgbOf = text => text.match(/\d+/g).slice(0, 3).map(Number);
-function luminance([r, g, b]) {
-    const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+const faceOf = async page => rgbOf(await page.evaluate(() => getComputedStyle(PnlUeberschrift).backgroundColor));
+
+// The default frame: a ring one pixel wide just outside the button's border that stands out on
+// the face (its corners left out, which follow the border's rounding).
+async function defaultFrameShown(page, id) {
+    const r = await rectOf(page, `#${id}`);
+    const ring = {x: Math.round(r.left) - 1, y: Math.round(r.top) - 1,
+                  width: Math.round(r.width) + 2, height: Math.round(r.height) + 2};
+    const at = await pixels(page, ring);
+    const face = await faceOf(page);
+    const points = [];
+    for (let x = 3; x < ring.width - 3; ++x) points.push([x, 0], [x, ring.height - 1]);
+    for (let y = 3; y < ring.height - 3; ++y) points.push([0, y], [ring.width - 1, y]);
+    return points.every(([x, y]) => contrast(at(x, y), face) >= 3);
 }
-function contrast(a, b) {
-    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
-    return (x + 0.05) / (y + 0.05);
+
+async function defaultFrame(page) {
+    await page.click('#EdtEingabe1');
+    check('the default frame is drawn while a field has the focus', await defaultFrameShown(page, 'BitBtnLosGehts'));
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    check.equal('on the default button', await focused(page), 'BitBtnLosGehts');
+    check('the default frame stays while the default button itself has the focus',
+          await defaultFrameShown(page, 'BitBtnLosGehts'));
+    // Headless Firefox's window never has the focus, so that no element matches :focus there.
+    if (browserName === 'chromium') {
+        check.equal('and so does its focus mark, inside it',
+                    await page.evaluate(() => getComputedStyle(BitBtnLosGehts, '::after').borderTopStyle), 'dotted');
+    }
+    await page.keyboard.press('Tab');
+    check('no default frame while another button has the focus', !await defaultFrameShown(page, 'BitBtnLosGehts'));
 }
+
+// A group's caption stands in a gap of its frame: the frame's top line shows left of the
+// caption and not in the caption's margins.
+async function groupCaptions(page) {
+    const face = await faceOf(page);
+    for (const group of ['GrpBoxEingabe', 'GrpBoxAusgabe']) {
+        const caption = await rectOf(page, `#${group} > legend`);
+        const frame = await rectOf(page, `#${group} > .groupframe`);
+        const row = {x: Math.round(frame.left), y: Math.round(frame.top), width: Math.round(frame.width), height: 1};
+        const at = await pixels(page, row);
+        check(`${group}: the frame's top line shows beside the caption`, contrast(at(4, 0), face) >= 1.5,
+              JSON.stringify(at(4, 0)));
+        const margins = [Math.round(caption.left - frame.left) + 1, Math.round(caption.right - frame.left) - 2];
+        const struck = margins.filter(x => contrast(at(x, 0), face) >= 1.2).map(x => [x, at(x, 0)]);
+        check.equal(`${group}: the line does not run through the caption`, struck, []);
+    }
+}
+
+// A click where no control is (the title bar, the window's background) leaves the keyboard
+// where it was, in the window and in a box.
+async function clicksOnTheFrame(page) {
+    const title = await rectOf(page, '.window .caption');
+    const client = await rectOf(page, '.window .client');
+    await page.click('#EdtEingabe2');
+    await page.mouse.click(title.left + 20, title.top + title.height / 2);
+    check.equal('a click on the title bar keeps the focus', await focused(page), 'EdtEingabe2');
+    await page.mouse.click(client.left + 170, client.top + 80);
+    check.equal('a click on the background keeps the focus', await focused(page), 'EdtEingabe2');
+    await page.mouse.click(5, 5);
+    check.equal('a click on the page beside the window keeps the focus', await focused(page), 'EdtEingabe2');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyI');
+    await page.keyboard.up('Alt');
+    check.equal('and Alt+I still opens the information', (await boxSeen(page)).caption, 'Informationen');
+    const boxTitle = await rectOf(page, 'dialog[open] .caption');
+    const icon = await rectOf(page, 'dialog[open] .icon');
+    await page.mouse.click(boxTitle.left + 10, boxTitle.top + boxTitle.height / 2);
+    check.equal('a click on the box\'s title bar keeps its focus', (await boxSeen(page)).focus, 'ok');
+    await page.mouse.click(icon.left + icon.width / 2, icon.top + icon.height / 2);
+    check.equal('a click on the box\'s background keeps its focus', (await boxSeen(page)).focus, 'ok');
+    await page.keyboard.press('Enter');
+    await noBox(page);
+    check.equal('Enter closed the box and the field has the focus again', await focused(page), 'EdtEingabe2');
+    await page.keyboard.press('Enter');
+    check.equal('Enter after the clicks runs the exchange', (await boxSeen(page)).caption, 'Didoderuvod');
+    await page.keyboard.press('Escape');
+    await noBox(page);
+}
+
+// Tab and Shift+Tab go round the box's parts and never leave it; its close cross closes it as
+// Escape does.
+async function boxFocusAndCross(page) {
+    const inBox = () => page.evaluate(() => {
+        const box = document.querySelector('dialog[open]');
+        return box !== null && box.contains(document.activeElement) && document.activeElement !== box;
+    });
+    for (const [open, caption] of [['#BitBtnInformation', 'Informationen'], ['#BitBtnLosGehts', 'Didoderuvod']]) {
+        await page.click(open);
+        check.equal(`${caption}: opened`, (await boxSeen(page)).caption, caption);
+        const stays = [];
+        for (const shift of [false, true]) {
+            if (shift) await page.keyboard.down('Shift');
+            for (let step = 0; step < 3; ++step) {
+                await page.keyboard.press('Tab');
+                stays.push(await inBox());
+            }
+            if (shift) await page.keyboard.up('Shift');
+        }
+        check.equal(`${caption}: Tab and Shift+Tab stay in the box`, stays, [true, true, true, true, true, true]);
+        const cross = await page.$('dialog[open] .titlebar .close');
+        check(`${caption}: the box has a close cross`, cross !== null);
+        if (cross === null) {
+            await page.keyboard.press('Escape');
+        } else {
+            check.equal(`${caption}: the cross is named`, await cross.evaluate(button => button.getAttribute('aria-label')), 'Schließen');
+            await cross.click();
+        }
+        await noBox(page);
+        check.equal(`${caption}: closed, the focus is back on the button`, await focused(page), open.slice(1));
+    }
+    // The huge box: its scrolling text is one of its parts.
+    await page.click('#BitBtnLosGehts');
+    await boxSeen(page);
+    await page.keyboard.press('Tab');
+    check.equal('Tab from the OK button goes to the scrolling message',
+                await page.evaluate(() => document.activeElement.className), 'message');
+    await page.keyboard.press('Tab');
+    check.equal('and on to the OK button', await page.evaluate(() => document.activeElement.className), 'ok');
+    await page.keyboard.press('Escape');
+    await noBox(page);
+}
+
 
 async function colours(page, dark) {
     const seen = await page.evaluate(() => {
@@ -261,7 +377,11 @@ async function served(page, requests) {
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     const origin = `http://127.0.0.1:${server.address().port}`;
     try {
-        for (const [file, title] of [['Didoderuvod.html', 'Didoderuvod'], ['tueftel.mond.html', 'tueftel']]) {
+        // A name that is no UTF-8 once decoded (byte E4, then "pfel") has the byte replaced as
+        // a UTF-8 decoder replaces it.
+        const names = [['Didoderuvod.html', 'Didoderuvod'], ['tueftel.mond.html', 'tueftel'],
+                       ['%E4pfel.html', '\uFFFDpfel'], ['%C3%84PFEL.html', 'Äpfel'], ['50%25.html', '50%']];
+        for (const [file, title] of names) {
             await load(page, `${origin}/${file}`);
             await page.click('#BitBtnLosGehts');
             check.equal(`served as ${file}: the error box caption`, (await boxSeen(page)).caption, title);
@@ -298,9 +418,13 @@ async function run() {
         await load(light.page, url);
         await startAndLayout(light.page);
         await tabChain(light.page);
+        await defaultFrame(light.page);
+        await groupCaptions(light.page);
         await exchange(light.page);
         await shot('Didoderuvod-web');
         await errorBoxes(light.page, shot);
+        await boxFocusAndCross(light.page);
+        await clicksOnTheFrame(light.page);
         await information(light.page, shot);
         await colours(light.page, false);
         if (browserName === 'chromium') {
