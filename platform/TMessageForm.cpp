@@ -8,4 +8,12 @@ const std::string& TMessageForm::Caption() const { return caption_; }
 
 const std::string& TMessageForm::Message() const { return message_; }
 
+TMessageRole TMessageForm::RoleOf(TMsgDlgType type) {
+    return type == TMsgDlgType::mtError ? TMessageRole::Alert : TMessageRole::Dialog;
+}
+
+std::string TMessageForm::IconMeaningOf(TMsgDlgType type) {
+    return type == TMsgDlgType::mtError ? "Fehler" : "Information";
+}
+
 }  // namespace tueftelmond

@@ -17,4 +17,8 @@ void QtButton::SetKind(TBitBtnKind kind) {
     setIcon(kind == TBitBtnKind::bkCustom ? QIcon() : QIcon(new GlyphIconEngine(kind)));
 }
 
+void QtButton::SetAccelerator(const QKeySequence& accelerator) { accelerator_ = accelerator; }
+
+const QKeySequence& QtButton::Accelerator() const { return accelerator_; }
+
 }  // namespace tueftelmond

@@ -54,6 +54,7 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::
     setAccessibleName(caption);
     setAccessibleDescription(Message());
     messageView_->setAccessibleName(caption);
+    icon_->setAccessibleName(ToQString(TMessageForm::IconMeaningOf(type)));
 
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -64,6 +65,11 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::
 TMsgDlgType QtMessageBox::Type() const { return type_; }
 
 QString QtMessageBox::Message() const { return ToQString(message_); }
+
+QAccessible::Role QtMessageBox::AccessibleRole() const {
+    return TMessageForm::RoleOf(type_) == TMessageRole::Alert ? QAccessible::AlertMessage
+                                                              : QAccessible::Dialog;
+}
 
 void QtMessageBox::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
