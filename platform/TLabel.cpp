@@ -15,4 +15,13 @@ std::string TLabel::AccessibleNameOf(const TControl& control) const {
     return name;
 }
 
+const TLabel* TLabel::LabelOf(const TControl& control) {
+    if (control.Parent() == nullptr) return nullptr;
+    for (const auto& sibling : control.Parent()->Controls()) {
+        const auto* label = dynamic_cast<const TLabel*>(sibling.get());
+        if (label != nullptr && label->focusControl_ == &control) return label;
+    }
+    return nullptr;
+}
+
 }  // namespace tueftelmond

@@ -20,11 +20,14 @@ public:
     // The name screen readers are told for the control the label names: the caption without
     // its colon, after the caption of the control's group when it sits in one.
     std::string AccessibleNameOf(const TControl& control) const;
+    // The label that names the control, among its siblings; none if no label does.
+    static const TLabel* LabelOf(const TControl& control);
 
     bool ArrowStop() const override { return false; }
 
 private:
     std::string caption_;
+    const TControl* focusControl_ = nullptr;
 };
 
 }  // namespace tueftelmond

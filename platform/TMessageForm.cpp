@@ -16,4 +16,8 @@ std::string TMessageForm::IconMeaningOf(TMsgDlgType type) {
     return type == TMsgDlgType::mtError ? "Fehler" : "Information";
 }
 
+std::string TMessageForm::DescriptionOf(TMsgDlgType type, std::string_view message) {
+    return IconMeaningOf(type) + ": " + std::string(message);
+}
+
 }  // namespace tueftelmond

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/TControl.hpp"
 #include "platform/TObject.hpp"
@@ -35,6 +36,8 @@ public:
     static TMessageRole RoleOf(TMsgDlgType type);
     // What the kind's icon means, for those who cannot see it.
     static std::string IconMeaningOf(TMsgDlgType type);
+    // What a screen reader reads as the box opens: the icon's meaning, then the message.
+    static std::string DescriptionOf(TMsgDlgType type, std::string_view message);
 
 private:
     // Each backend's way to the native part of a box.

@@ -11,6 +11,7 @@
 
 #include "platform/MessageBoxKeys.hpp"
 #include "platform/MessageBoxLayout.hpp"
+#include "platform/qt/FreshAccessible.hpp"
 #include "platform/qt/QtStyling.hpp"
 #include "platform/qt/TopLevelWindow.hpp"
 
@@ -50,9 +51,10 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::
       icon_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
       topLevel_(new TopLevelWindow(*this)) {
+    DropEarlyAccessible(this);
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setAccessibleDescription(Message());
+    setAccessibleDescription(ToQString(TMessageForm::DescriptionOf(type, message)));
     messageView_->setAccessibleName(caption);
     icon_->setAccessibleName(ToQString(TMessageForm::IconMeaningOf(type)));
 
