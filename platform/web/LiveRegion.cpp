@@ -3,12 +3,20 @@
 
 namespace tueftelmond {
 
-// The page's one polite live region, outside every window, hidden from the eye: browsers hand
-// each new text of it to the screen reader once it is done speaking.
+using emscripten::val;
+
+// The page's two polite live regions, outside every window and hidden from the eye: browsers
+// hand each new text of one to the screen reader once it is done speaking. A region given the
+// text it holds already changes nothing a browser passes on, and the same results twice would
+// go unheard; so the text goes to the empty region, and the other is emptied.
 void TGroupBox::Announce(const std::string& text) {
-    emscripten::val region =
-        Document().call<emscripten::val>("getElementById", emscripten::val("announcement"));
-    if (!region.isNull()) region.set("textContent", JsText(text));
+    const val regions = Document().call<val>("getElementById", val("announcements"));
+    if (regions.isNull()) return;
+    val first = regions["firstElementChild"];
+    val second = regions["lastElementChild"];
+    const bool firstHolds = !first["textContent"].as<std::string>().empty();
+    (firstHolds ? first : second).set("textContent", val(""));
+    (firstHolds ? second : first).set("textContent", JsText(text));
 }
 
 }  // namespace tueftelmond

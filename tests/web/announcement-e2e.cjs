@@ -1,6 +1,6 @@
-// What a screen reader is told after each exchange: the page's polite live region takes the
-// results as its text, once per exchange, repeated or not, and never for an error. In Chromium
-// its accessibility tree shows the region with that text. Usage: node announcement-e2e.cjs
+// What a screen reader is told after each exchange: one of the page's two polite live regions
+// takes the results as its text, once per exchange, repeated or not, and never for an error.
+// In Chromium its accessibility tree shows the region with that text. Usage: node announcement-e2e.cjs
 // chromium|firefox Didoderuvod.html
 'use strict';
 const path = require('path');
@@ -11,15 +11,16 @@ const [browserName, pagePath] = process.argv.slice(2);
 const check = checker(browserName);
 const deadline = {timeout: 10000};
 
-// Every text the region is given, in order, from its first one on.
+// Every text a region is given, in order, from the first one on; emptying one is no
+// announcement.
 function recordAnnouncements() {
-    const region = document.getElementById('announcement');
+    const regions = document.getElementById('announcements');
     window.announced = [];
     new MutationObserver(records => {
         for (const record of records) {
-            if (record.addedNodes.length > 0) window.announced.push(region.textContent);
+            if (record.addedNodes.length > 0) window.announced.push(record.target.textContent);
         }
-    }).observe(region, {childList: true, characterData: true, subtree: true});
+    }).observe(regions, {childList: true, characterData: true, subtree: true});
 }
 
 const announced = page => page.evaluate(() => window.announced);
@@ -42,14 +43,15 @@ async function exchangeOnce(page, first, second) {
 
 async function region(page) {
     const seen = await page.evaluate(() => {
-        const element = document.getElementById('announcement');
+        const element = document.getElementById('announcements');
         const place = element.getBoundingClientRect();
-        return {live: element.getAttribute('aria-live'), empty: element.textContent === '',
+        return {live: [...element.children].map(region => region.getAttribute('aria-live')),
+                empty: element.textContent === '',
                 outsideWindows: element.closest('.window, dialog') === null,
                 unseen: place.width <= 1 && place.height <= 1};
     });
-    check.equal('a polite live region, empty, outside the windows, too small to see', seen,
-                {live: 'polite', empty: true, outsideWindows: true, unseen: true});
+    check.equal('two polite live regions, empty, outside the windows, too small to see', seen,
+                {live: ['polite', 'polite'], empty: true, outsideWindows: true, unseen: true});
 }
 
 // The region as Chromium's accessibility tree has it: live, polite, and its text.
@@ -81,6 +83,9 @@ async function run() {
         await page.keyboard.press('Enter');
         await waitForCount(page, 2);
         check.equal('the same exchange again, announced again', await announced(page), [result, result]);
+        check.equal('the results in one region only', await page.evaluate(
+            () => [...document.getElementById('announcements').children].map(region => region.textContent)),
+                    ['', result]);
         if (browserName === 'chromium') {
             check.equal('Chromium\'s tree: the live region reads the results', await regionInTree(page), [result]);
         }
