@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 
-#include "platform/qt/FreshAccessible.hpp"
+#include "platform/qt/DropEarlyAccessible.hpp"
 
 namespace tueftelmond {
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/TBitBtn.hpp"
+#include "platform/qt/DropEarlyAccessible.hpp"
 #include "platform/qt/GlyphIconEngine.hpp"
 
 namespace tueftelmond {
@@ -11,6 +12,7 @@ QtButton::QtButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setIconSize(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize));
+    DropEarlyAccessible(this);
 }
 
 void QtButton::SetKind(TBitBtnKind kind) {

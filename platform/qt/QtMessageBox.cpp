@@ -11,7 +11,7 @@
 
 #include "platform/MessageBoxKeys.hpp"
 #include "platform/MessageBoxLayout.hpp"
-#include "platform/qt/FreshAccessible.hpp"
+#include "platform/qt/DropEarlyAccessible.hpp"
 #include "platform/qt/QtStyling.hpp"
 #include "platform/qt/TopLevelWindow.hpp"
 
