@@ -17,10 +17,7 @@ std::vector<TGroupBox*>& ChangedGroups() {
 
 std::string FieldName(const TControl& field) {
     const TLabel* label = TLabel::LabelOf(field);
-    if (label == nullptr) return {};
-    std::string name = label->Caption();
-    if (name.ends_with(':')) name.pop_back();
-    return name;
+    return label != nullptr ? label->SpokenCaption() : std::string();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
 
     void SetCaption(std::string_view caption);
     const std::string& Caption() const;
+    // The caption as a screen reader names the control by it: without its colon.
+    std::string SpokenCaption() const;
     // The control this label names. Screen readers speak the control by the label, after the
     // caption of the group the control sits in: "Eingabe, Erste Zahl".
     void SetFocusControl(TControl& control);
