@@ -106,6 +106,7 @@ void TForm1::CreateOutputGroup() {
     EdtAusgabe2 = group.second;
     EdtAusgabe1->SetReadOnly(true);
     EdtAusgabe2->SetReadOnly(true);
+    GrpBoxAusgabe->SetLive(true);
 }
 
 }  // namespace tueftelmond

@@ -1,5 +1,7 @@
 #include "platform/EventHandler.hpp"
 
+#include "platform/LiveRegion.hpp"
+
 namespace tueftelmond {
 namespace {
 
@@ -16,10 +18,11 @@ void RunEventHandler(const std::function<void()>& handler) {
     std::exception_ptr escaped;
     try {
         handler();
-        return;
     } catch (...) {
         escaped = std::current_exception();
     }
+    LiveRegion::AnnounceChanges();
+    if (!escaped) return;
     // Reported outside the catch, so the report's own modal loop does not run inside it.
     ReportException(escaped);
 }

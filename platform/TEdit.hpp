@@ -15,6 +15,7 @@ public:
     explicit TEdit(TControl& parent);
 
     std::string Text() const;
+    // In a live group, the text is announced too (LiveRegion).
     void SetText(std::string_view text);
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const;
@@ -27,6 +28,10 @@ public:
     // The tooltip of a field whose text is textWidth pixels wide with room for `room`: the
     // whole text when it does not fit, none when it does. Backends measure; this decides.
     static std::string ToolTipFor(std::string_view text, int textWidth, int room);
+
+private:
+    // Each backend's: the native field shows the text.
+    void ShowText(std::string_view text);
 };
 
 }  // namespace tueftelmond

@@ -12,14 +12,24 @@ namespace tueftelmond {
 class TGroupBox : public TControl {
 public:
     explicit TGroupBox(TControl& parent);
+    ~TGroupBox() override;
 
     void SetCaption(std::string_view caption);
     const std::string& Caption() const;
+    // A live group announces the texts the program gives its fields (LiveRegion).
+    void SetLive(bool live);
+    bool Live() const;
 
     bool TabStop() const override { return true; }
 
 private:
+    friend class LiveRegion;
+    // Each backend's: hands the text to screen readers to be read when they are done with
+    // what they are saying.
+    void Announce(const std::string& text);
+
     std::string caption_;
+    bool live_ = false;
 };
 
 }  // namespace tueftelmond

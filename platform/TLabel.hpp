@@ -14,17 +14,22 @@ public:
 
     void SetCaption(std::string_view caption);
     const std::string& Caption() const;
+    // The caption as a screen reader names the control by it: without its colon.
+    std::string SpokenCaption() const;
     // The control this label names. Screen readers speak the control by the label, after the
     // caption of the group the control sits in: "Eingabe, Erste Zahl".
     void SetFocusControl(TControl& control);
     // The name screen readers are told for the control the label names: the caption without
     // its colon, after the caption of the control's group when it sits in one.
     std::string AccessibleNameOf(const TControl& control) const;
+    // The label that names the control, among its siblings; none if no label does.
+    static const TLabel* LabelOf(const TControl& control);
 
     bool ArrowStop() const override { return false; }
 
 private:
     std::string caption_;
+    const TControl* focusControl_ = nullptr;
 };
 
 }  // namespace tueftelmond

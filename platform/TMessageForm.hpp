@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/TControl.hpp"
 #include "platform/TObject.hpp"
@@ -9,6 +10,9 @@
 namespace tueftelmond {
 
 enum class TMsgDlgType { mtError, mtInformation };
+
+// What a screen reader is told a box is: an alert interrupts, a dialog waits to be read.
+enum class TMessageRole { Alert, Dialog };
 
 // A modal message box: the kind's icon at the top left, the message beside it and one OK
 // button that is both default (Enter) and cancel (Escape). Lines break at carriage returns
@@ -27,6 +31,13 @@ public:
     const std::string& Message() const;
     // Centred on the screen; returns when the box is closed.
     void ShowModal();
+
+    // An error is an alert, spoken as it opens; the information is a dialog.
+    static TMessageRole RoleOf(TMsgDlgType type);
+    // What the kind's icon means, for those who cannot see it.
+    static std::string IconMeaningOf(TMsgDlgType type);
+    // What a screen reader reads as the box opens: the icon's meaning, then the message.
+    static std::string DescriptionOf(TMsgDlgType type, std::string_view message);
 
 private:
     // Each backend's way to the native part of a box.

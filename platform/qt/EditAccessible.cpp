@@ -83,9 +83,11 @@ void EditAccessible::scrollToSubstring(int startIndex, int) {
     Edit().setCursorPosition(startIndex);
 }
 
-QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+// The field has one run of attributes, all of them default, over its whole text: a screen
+// reader that is given a run of no length reads a value one character short.
+QString EditAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

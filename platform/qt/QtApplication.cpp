@@ -10,22 +10,35 @@
 #include <string>
 
 #include "platform/EventHandler.hpp"
+#include "platform/qt/ButtonAccessible.hpp"
 #include "platform/qt/EditAccessible.hpp"
 #include "platform/qt/KeyTranslator.hpp"
+#include "platform/qt/QtAnnouncer.hpp"
+#include "platform/qt/QtButton.hpp"
 #include "platform/qt/QtEdit.hpp"
 #include "platform/qt/QtForm.hpp"
+#include "platform/qt/QtMessageBox.hpp"
 
 namespace tueftelmond {
 namespace {
 
 // A form is a plain QWidget to Qt, which screen readers would meet as a mere filler; they
 // should meet it as the application's window, named by its caption. A read-only field is
-// read only to them, not editable as well, as Qt would have it.
+// read only to them, not editable as well, as Qt would have it; a button tells its
+// accelerator, a message box is the alert or the dialog the layer says it is, and a live
+// group's announcements are notifications.
 QAccessibleInterface* Accessible(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<QtForm*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
     }
     if (auto* edit = dynamic_cast<QtEdit*>(object)) return new EditAccessible(edit);
+    if (auto* button = dynamic_cast<QtButton*>(object)) return new ButtonAccessible(button);
+    if (auto* announcer = dynamic_cast<QtAnnouncer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    if (auto* box = dynamic_cast<QtMessageBox*>(object)) {
+        return new QAccessibleWidget(box, box->AccessibleRole());
+    }
     return nullptr;
 }
 

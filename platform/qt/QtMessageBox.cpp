@@ -11,6 +11,7 @@
 
 #include "platform/MessageBoxKeys.hpp"
 #include "platform/MessageBoxLayout.hpp"
+#include "platform/qt/DropEarlyAccessible.hpp"
 #include "platform/qt/QtStyling.hpp"
 #include "platform/qt/TopLevelWindow.hpp"
 
@@ -50,10 +51,12 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::
       icon_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
       topLevel_(new TopLevelWindow(*this)) {
+    DropEarlyAccessible(this);
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setAccessibleDescription(Message());
+    setAccessibleDescription(ToQString(TMessageForm::DescriptionOf(type, message)));
     messageView_->setAccessibleName(caption);
+    icon_->setAccessibleName(ToQString(TMessageForm::IconMeaningOf(type)));
 
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -64,6 +67,11 @@ QtMessageBox::QtMessageBox(TMsgDlgType type, const QString& caption, const std::
 TMsgDlgType QtMessageBox::Type() const { return type_; }
 
 QString QtMessageBox::Message() const { return ToQString(message_); }
+
+QAccessible::Role QtMessageBox::AccessibleRole() const {
+    return TMessageForm::RoleOf(type_) == TMessageRole::Alert ? QAccessible::AlertMessage
+                                                              : QAccessible::Dialog;
+}
 
 void QtMessageBox::ShowModal() {
     setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QDialog>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
 
     TMsgDlgType Type() const;
     QString Message() const;
+    QAccessible::Role AccessibleRole() const;
     // Centred on the screen; returns when the box is closed.
     void ShowModal();
     // A key pressed in the box: true once the box's rules have acted on it.

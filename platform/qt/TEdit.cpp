@@ -10,7 +10,7 @@ TEdit::TEdit(TControl& parent) : TControl(&parent, TNative::Child<QtEdit>(parent
 
 std::string TEdit::Text() const { return WidgetOf<QtEdit>(*this).text().toStdString(); }
 
-void TEdit::SetText(std::string_view text) {
+void TEdit::ShowText(std::string_view text) {
     WidgetOf<QtEdit>(*this).SetTextFromStart(ToQString(text));
 }
 

@@ -19,6 +19,7 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 void TLabel::SetFocusControl(TControl& control) {
+    focusControl_ = &control;
     WidgetOf<QLabel>(*this).setBuddy(&WidgetOf<QWidget>(control));
     WidgetOf<QWidget>(control).setAccessibleName(ToQString(AccessibleNameOf(control)));
 }

@@ -30,7 +30,7 @@ std::string TEdit::Text() const { return ElementOf(*this)["value"].as<std::strin
 
 // Shown from its start: a number whose sign and leading digits are scrolled out of sight
 // reads as another number.
-void TEdit::SetText(std::string_view text) {
+void TEdit::ShowText(std::string_view text) {
     val input = ElementOf(*this);
     input.set("value", JsText(text));
     input.call<void>("setSelectionRange", 0, 0);

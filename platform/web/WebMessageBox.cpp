@@ -87,7 +87,7 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
       message_(message) {
     const std::string id = "box" + std::to_string(++boxes);
     dialog_.set("className", "messagebox");
-    if (type == TMsgDlgType::mtError) {
+    if (TMessageForm::RoleOf(type) == TMessageRole::Alert) {
         dialog_.call<void>("setAttribute", val("role"), val("alertdialog"));
     }
     dialog_.call<void>("setAttribute", val("aria-labelledby"), val(id + "-caption"));

@@ -16,6 +16,8 @@
 namespace tueftelmond {
 namespace {
 
+static_assert(static_cast<long>(AccessibleRole::Alert) == ROLE_SYSTEM_ALERT);
+static_assert(static_cast<long>(AccessibleRole::Dialog) == ROLE_SYSTEM_DIALOG);
 static_assert(static_cast<long>(AccessibleRole::Grouping) == ROLE_SYSTEM_GROUPING);
 static_assert(static_cast<long>(AccessibleRole::Graphic) == ROLE_SYSTEM_GRAPHIC);
 static_assert(static_cast<long>(AccessibleRole::StaticText) == ROLE_SYSTEM_STATICTEXT);
@@ -48,6 +50,7 @@ const AccessibilityLibrary& Library() {
 struct Annotation {
     long role = 0;
     std::optional<std::wstring> name;
+    std::optional<std::wstring> description;
 };
 
 std::unordered_map<HWND, Annotation>& Annotations() {
@@ -122,15 +125,17 @@ public:
         const Annotation* annotation = AnnotationOf(window_);
         if (name == nullptr || !IsSelf(child) || annotation == nullptr || !annotation->name)
             return standard_->get_accName(child, name);
-        *name = Library().allocateString(annotation->name->data(),
-                                         static_cast<UINT>(annotation->name->size()));
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        return Answer(*annotation->name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return standard_->get_accDescription(child, description);
+        const Annotation* annotation = AnnotationOf(window_);
+        if (description == nullptr || !IsSelf(child) || annotation == nullptr ||
+            !annotation->description)
+            return standard_->get_accDescription(child, description);
+        return Answer(*annotation->description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         const Annotation* annotation = AnnotationOf(window_);
@@ -185,6 +190,11 @@ public:
     }
 
 private:
+    static HRESULT Answer(const std::wstring& text, BSTR* answer) {
+        *answer = Library().allocateString(text.data(), static_cast<UINT>(text.size()));
+        return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
     HWND window_;
     IAccessible* standard_;
     ULONG references_ = 1;
@@ -232,6 +242,11 @@ void SetAccessibleRole(HWND window, AccessibleRole role) {
 void SetAccessibleName(HWND window, std::wstring name) {
     Annotate(window).name = std::move(name);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void SetAccessibleDescription(HWND window, std::wstring description) {
+    Annotate(window).description = std::move(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AnnounceMessageBox(HWND box, bool error) {

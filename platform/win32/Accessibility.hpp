@@ -11,7 +11,9 @@ namespace tueftelmond {
 // name set here. Wine's object knows the role of no class but the edit field, and Windows'
 // knows none of the layer's own classes; every control says what it is.
 enum class AccessibleRole : long {
-    Grouping = 20,  // the ROLE_SYSTEM_ constants of oleacc.h
+    Alert = 8,  // the ROLE_SYSTEM_ constants of oleacc.h
+    Dialog = 18,
+    Grouping = 20,
     Graphic = 40,
     StaticText = 41,
     Text = 42,
@@ -20,6 +22,7 @@ enum class AccessibleRole : long {
 
 void SetAccessibleRole(HWND window, AccessibleRole role);
 void SetAccessibleName(HWND window, std::wstring name);
+void SetAccessibleDescription(HWND window, std::wstring description);
 
 // As a system message box opens: the sound of its kind and, for an error, the alert a
 // screen reader reads the box's text on.

@@ -57,6 +57,10 @@ ModalBox::ModalBox(TNative& native, TMsgDlgType type, const std::string& caption
     WindowClass::Create(WindowClass::kMessageForm, kBoxStyle, kBoxExtendedStyle, owner_, &native_);
     native_.dpi = dpi_;
     SetWindowTextW(native_.window, Widen(caption).c_str());
+    SetAccessibleRole(native_.window, TMessageForm::RoleOf(type) == TMessageRole::Alert
+                                          ? AccessibleRole::Alert
+                                          : AccessibleRole::Dialog);
+    SetAccessibleDescription(native_.window, Widen(TMessageForm::DescriptionOf(type, message)));
     native_.onMessage = [this](UINT windowMessage, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(windowMessage, wParam, lParam);
     };
@@ -81,6 +85,7 @@ void ModalBox::CreateControls() {
     WindowClass::Create(L"Static", WS_CHILD | WS_VISIBLE | SS_ICON, 0, native_.window, &icon_,
                         kIconId);
     SetAccessibleRole(icon_.window, AccessibleRole::Graphic);
+    SetAccessibleName(icon_.window, Widen(TMessageForm::IconMeaningOf(type_)));
     WindowClass::Create(L"Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                         native_.window, &ok_, IDOK);
     SetWindowTextW(ok_.window, L"OK");

@@ -87,7 +87,7 @@ std::string TEdit::Text() const {
     return Narrow(text);
 }
 
-void TEdit::SetText(std::string_view text) {
+void TEdit::ShowText(std::string_view text) {
     SetWindowTextW(Native().window, Widen(text).c_str());
     SendMessageW(Native().window, EM_SETSEL, 0, 0);
     SendMessageW(Native().window, EM_SCROLLCARET, 0, 0);

@@ -19,6 +19,7 @@ void TLabel::SetCaption(std::string_view caption) {
 // Windows names a field by the static text right before it among its siblings; the name
 // told to screen readers adds the group, as the same field is called on Linux.
 void TLabel::SetFocusControl(TControl& control) {
+    focusControl_ = &control;
     SetWindowPos(WindowOf(control), Native().window, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetAccessibleName(WindowOf(control), Widen(AccessibleNameOf(control)));

@@ -1,7 +1,8 @@
 // A console tool for the Windows tests: what a screen reader is told of a window's controls
-// (accName, accRole and accValue of each control's client object), the tooltip a control
-// carries, how many pixels of a control a focus frame inverts, and the accessibility alert a
-// window raises.
+// (accName, accRole, accValue and accKeyboardShortcut of each control's client object) and of
+// the window itself (accRole, accName and accDescription of its client object), the tooltip a
+// control carries, how many pixels of a control a focus frame inverts, and the accessibility
+// alert a window raises.
 // Output is UTF-8, one tab-separated line per control; tabs and line breaks in texts are
 // written as \t and \n.
 #include <fcntl.h>
@@ -110,22 +111,24 @@ BOOL CALLBACK PrintAccessible(HWND control, LPARAM) {
     const VARIANT self = Self();
     BSTR name = nullptr;
     BSTR value = nullptr;
+    BSTR shortcut = nullptr;
     VARIANT role;
     VariantInit(&role);
     VARIANT state;
     VariantInit(&state);
     accessible->get_accName(self, &name);
     accessible->get_accValue(self, &value);
+    accessible->get_accKeyboardShortcut(self, &shortcut);
     accessible->get_accRole(self, &role);
     accessible->get_accState(self, &state);
     const long roleNumber = role.vt == VT_I4 ? role.lVal : -1;
     wchar_t roleText[64] = L"?";
     if (roleNumber >= 0) GetRoleTextW(static_cast<DWORD>(roleNumber), roleText, 64);
     const bool focused = state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_FOCUSED) != 0;
-    std::printf("control\t%s\t%s\t%ld\t%s\t%s\t%s\t%s\n", Utf8(NameOf(control)).c_str(),
+    std::printf("control\t%s\t%s\t%ld\t%s\t%s\t%s\t%s\t%s\n", Utf8(NameOf(control)).c_str(),
                 Utf8(ClassOf(control)).c_str(), roleNumber, Utf8(roleText).c_str(),
                 Escaped(Taken(name)).c_str(), Escaped(Taken(value)).c_str(),
-                focused ? "focused" : "-");
+                focused ? "focused" : "-", Escaped(Taken(shortcut)).c_str());
     accessible->Release();
     return TRUE;
 }
@@ -215,6 +218,30 @@ int PrintFocusFramePixels(HWND control) {
     return 0;
 }
 
+// One line: "window", the role's number and text, the name and the description.
+int PrintWindowAccessible(HWND window) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return 3;
+    const VARIANT self = Self();
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    VARIANT role;
+    VariantInit(&role);
+    accessible->get_accName(self, &name);
+    accessible->get_accDescription(self, &description);
+    accessible->get_accRole(self, &role);
+    const long roleNumber = role.vt == VT_I4 ? role.lVal : -1;
+    wchar_t roleText[64] = L"?";
+    if (roleNumber >= 0) GetRoleTextW(static_cast<DWORD>(roleNumber), roleText, 64);
+    std::printf("window\t%ld\t%s\t%s\t%s\n", roleNumber, Utf8(roleText).c_str(),
+                Escaped(Taken(name)).c_str(), Escaped(Taken(description)).c_str());
+    accessible->Release();
+    return 0;
+}
+
 void CALLBACK AlertRaised(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
     wchar_t caption[512] = {};
     GetWindowTextW(window, caption, 512);
@@ -254,6 +281,10 @@ int main() {
         EnumChildWindows(window, PrintAccessible, 0);
         return 0;
     }
+    if (count == 3 && command == L"window") {
+        const HWND window = FindWindowTitled(arguments[2]);
+        return window != nullptr ? PrintWindowAccessible(window) : 2;
+    }
     if (count == 3 && command == L"wait-alert") return WaitForAlert(_wtoi(arguments[2]));
     if (count == 4) {
         const HWND control = FindControl(arguments[2], arguments[3]);
@@ -262,7 +293,7 @@ int main() {
         if (command == L"focus-frame") return PrintFocusFramePixels(control);
     }
     std::fputs(
-        "usage: accessibility-probe accessible TITLE | wait-alert SECONDS\n"
+        "usage: accessibility-probe accessible TITLE | window TITLE | wait-alert SECONDS\n"
         "       | tooltip TITLE CONTROL | focus-frame TITLE CONTROL\n",
         stderr);
     return 1;

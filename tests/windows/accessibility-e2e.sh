@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader is told of the Windows program under Wine: each control's name, role
-# and value as its accessible object reports them, the error box's alert and stop sound, and
-# the focus frames on the controls that draw their own.
+# and value as its accessible object reports them, the boxes' own roles and descriptions, the
+# error box's alert and stop sound, and the focus frames on the controls that draw their own.
 # Usage: accessibility-e2e.sh Didoderuvod.exe window_probe.exe accessibility_probe.exe
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
@@ -43,6 +43,10 @@ EdtAusgabe2	Edit	42	text	Ausgabe, Zweite Zahl
 TABLE
 )
 expect_equal "names and roles of the main window" "$(accessible_lines "$main")" "$expected_main"
+
+# The key that presses the Information button, from its caption's marked letter.
+expect_equal "the Information button's shortcut" \
+    "$(accessible accessible "$main" | awk -F'\t' '$2 == "BitBtnInformation" { print $9 }')" "Alt+I"
 
 # The focus starts on a control that says what it is.
 expect_equal "first focus" "$(accessible accessible "$main" | awk -F'\t' '$8 == "focused" { print $2 ": " $5 " " $6 }')" \
@@ -98,12 +102,16 @@ wait_for_title Didoderuvod
 expect_eventually "alert raised by the error box" "alert	Didoderuvod" grep '^alert' "$scratch/alerts"
 expect_eventually "stop sound" "1" grep -c -E 'user32\.MessageBeep\(0*10\)' "$scratch/program.log"
 expected_box=$(cat <<'TABLE'
--	Static	40	graphic		
+-	Static	40	graphic	Fehler	
 -	Button	43	push button	OK	
 -	TMessageView	41	static text	'x' ist kein gültiger Integerwert.	
 TABLE
 )
 expect_equal "names and roles of the error box" "$(accessible_lines Didoderuvod)" "$expected_box"
+# The box itself is an alert, named by its caption and described by the icon's meaning and
+# its message, as a system message box reads.
+expect_equal "the error box's own object" "$(accessible window Didoderuvod)" \
+    "window	8	alert	Didoderuvod	Fehler: 'x' ist kein gültiger Integerwert."
 
 # In the box, Tab puts the focus on the message, framed, and the default frame stays on OK.
 activate_title Didoderuvod
@@ -120,6 +128,11 @@ activate_title "$main"
 keys alt+i
 wait_for_title Informationen
 expect_eventually "information sound" "1" grep -c -E 'user32\.MessageBeep\(0*40\)' "$scratch/program.log"
+information=$(accessible window Informationen)
+expected_information='window	18	dialog	Informationen	Information: Tüftelmond (V1.0)\nEin kleines'
+[[ "$information" == "$expected_information"* ]] ||
+    fail "the information box's own object: expected '$expected_information…', got '$information'"
+echo "ok: the information box's own object"
 activate_title Informationen
 keys Escape
 wait_for_no_title Informationen
