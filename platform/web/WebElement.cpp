@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Centring.hpp"
+#include "platform/web/DomEvents.hpp"
 
 namespace tueftelmond {
 
@@ -33,9 +34,10 @@ void SetPixelBounds(val& element, const TRect& bounds) {
     SetPixels(element, "height", bounds.height);
 }
 
+// The layout viewport without its scroll bars: a window as wide as it needs no panning.
 TRect ViewportRect() {
-    const val window = val::global("window");
-    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    const val root = Document()["documentElement"];
+    return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
 }
 
 void CentreInViewport(val& element) {
@@ -43,6 +45,43 @@ void CentreInViewport(val& element) {
         ViewportRect(), {element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()});
     SetPixels(element, "left", place.x);
     SetPixels(element, "top", place.y);
+}
+
+namespace {
+
+constexpr char kViewportChanged[] = "tueftelmond:viewport";
+constexpr char kFollowers[] = ".window, dialog.messagebox";
+
+// One listener for the page hands each change on to the windows and boxes in the page now,
+// so that none outlives its element.
+void ForwardViewportChanges() {
+    static const bool forwarding = [] {
+        const auto forward = [](const val&) {
+            const val followers = Document().call<val>("querySelectorAll", val(kFollowers));
+            const int count = followers["length"].as<int>();
+            for (int at = 0; at < count; ++at) {
+                followers[at].call<bool>("dispatchEvent",
+                                         val::global("Event").new_(val(kViewportChanged)));
+            }
+        };
+        Listen(val::global("window"), "resize", forward);
+        const val visual = val::global("visualViewport");
+        if (!visual.isUndefined()) Listen(visual, "resize", forward);
+        return true;
+    }();
+    static_cast<void>(forwarding);
+}
+
+}  // namespace
+
+void FollowViewport(const val& element, std::function<void()> listener) {
+    ForwardViewportChanges();
+    Listen(element, kViewportChanged, [listener = std::move(listener)](const val&) { listener(); });
+}
+
+TRect PlaceOf(const val& element) {
+    return {element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
+            element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/MessageBoxKeys.hpp"
+#include "platform/NarrowLayout.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/DomKeys.hpp"
 #include "platform/web/Glyph.hpp"
@@ -102,6 +103,13 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
 
     Listen(ok_, "click", [this](const val&) { Close(); });
     Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
+    FollowViewport(dialog_, [this] {
+        if (!dialog_["open"].as<bool>()) return;
+        LayOut();
+        const TPoint place = NarrowLayout::KeptInView(ViewportRect(), PlaceOf(dialog_));
+        SetPixels(dialog_, "left", place.x);
+        SetPixels(dialog_, "top", place.y);
+    });
 }
 
 WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
@@ -111,6 +119,7 @@ void WebMessageBox::ShowModal() {
     Document()["body"].call<void>("appendChild", dialog_);
     dialog_.call<void>("showModal");
     LayOut();
+    CentreInViewport(dialog_);
     ok_.call<void>("focus");
     // Whoever watches the page (a screen reader's helper, a test) learns that the box is up,
     // before the caller waits; a box closed meanwhile is not waited for.
@@ -160,7 +169,6 @@ void WebMessageBox::LayOut() {
     SetPixelBounds(text_, geometry.text);
     SetPixelBounds(ok_, geometry.button);
     SetStyle(text_, "overflowY", geometry.scrolls ? "scroll" : "hidden");
-    CentreInViewport(dialog_);
 }
 
 void WebMessageBox::KeyDown(const val& event) {
