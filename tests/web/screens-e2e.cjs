@@ -1,13 +1,13 @@
 // The page on small and zoomed screens, in Chromium (Firefox under WebDriver BiDi emulates no
 // phone): two phones held upright and turned, driven by taps; the page zoomed to 200 % and to
 // 400 %; and a desktop window that narrows and widens again. Usage: node screens-e2e.cjs
-// chromium Didoderuvod.html
+// chromium Didoderuvod.html [screenshots]
 'use strict';
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {launch, checker} = require('./browsers.cjs');
 
-const [browserName, pagePath] = process.argv.slice(2);
+const [browserName, pagePath, screenshots] = process.argv.slice(2);
 const check = checker(browserName);
 const deadline = {timeout: 10000};
 
@@ -144,7 +144,7 @@ async function tapBoxes(page, what, screen) {
     }
 }
 
-async function phoneScreen(page, url, screen) {
+async function phoneScreen(page, url, screen, shot) {
     const what = `${screen.width}x${screen.height}`;
     await page.setViewport(phone(screen));
     await load(page, url);
@@ -152,6 +152,7 @@ async function phoneScreen(page, url, screen) {
     await nothingCutOff(page, what);
     await stacked(page, what);
     await tapExchange(page, what);
+    await shot(page, 'Didoderuvod-web-phone');
     await tapBoxes(page, what, screen);
 
     // Turned to landscape the window is as wide as on a desktop, and it moves into view.
@@ -252,7 +253,11 @@ async function run() {
     const browser = await launch(browserName);
     try {
         browser.page.on('pageerror', error => check('no script error', false, error.message));
-        for (const screen of phones) await phoneScreen(browser.page, url, screen);
+        const shot = async (page, name) => {
+            if (screenshots) await page.screenshot({path: path.join(screenshots, `${name}.png`)});
+        };
+        await phoneScreen(browser.page, url, phones[0], shot);
+        await phoneScreen(browser.page, url, phones[1], async () => {});
         await zoom(browser.page, url);
         await desktop(browser.page, url);
     } finally {
