@@ -1,6 +1,7 @@
 #include "platform/web/WebElement.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Centring.hpp"
 #include "platform/web/DomEvents.hpp"
@@ -52,11 +53,29 @@ namespace {
 constexpr char kViewportChanged[] = "tueftelmond:viewport";
 constexpr char kFollowers[] = ".window, dialog.messagebox";
 
+// The viewport's size and that of its visible part, which a phone's keyboard makes smaller.
+std::vector<int> ViewportSizes() {
+    const val window = val::global("window");
+    const val visual = window["visualViewport"];
+    std::vector<int> sizes = {window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    if (!visual.isUndefined()) {
+        sizes.push_back(visual["width"].as<int>());
+        sizes.push_back(visual["height"].as<int>());
+    }
+    return sizes;
+}
+
 // One listener for the page hands each change on to the windows and boxes in the page now,
-// so that none outlives its element.
+// so that none outlives its element. The browser also reports resizes that change nothing (a
+// screenshot taken raises one): the windows do not hear of those.
 void ForwardViewportChanges() {
+    static std::vector<int> seen;
     static const bool forwarding = [] {
+        seen = ViewportSizes();
         const auto forward = [](const val&) {
+            const std::vector<int> now = ViewportSizes();
+            if (now == seen) return;
+            seen = now;
             const val followers = Document().call<val>("querySelectorAll", val(kFollowers));
             const int count = followers["length"].as<int>();
             for (int at = 0; at < count; ++at) {
