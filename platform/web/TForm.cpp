@@ -82,9 +82,7 @@ void ShowFocus(const val& frame) {
 void RefitToViewport(const TForm& form) {
     val frame = ElementOf(form);
     Arrange(form);
-    const TPoint place = NarrowLayout::KeptInView(ViewportRect(), PlaceOf(frame));
-    SetPixels(frame, "left", place.x);
-    SetPixels(frame, "top", place.y);
+    KeepInViewport(frame);
     ShowFocus(frame);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Centring.hpp"
+#include "platform/NarrowLayout.hpp"
 #include "platform/web/DomEvents.hpp"
 
 namespace tueftelmond {
@@ -98,9 +99,13 @@ void FollowViewport(const val& element, std::function<void()> listener) {
     Listen(element, kViewportChanged, [listener = std::move(listener)](const val&) { listener(); });
 }
 
-TRect PlaceOf(const val& element) {
-    return {element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
-            element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
+// Where the element is placed: in the page, or in the viewport for a box.
+void KeepInViewport(val& element) {
+    const TRect place{element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
+                      element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
+    const TPoint kept = NarrowLayout::KeptInView(ViewportRect(), place);
+    SetPixels(element, "left", kept.x);
+    SetPixels(element, "top", kept.y);
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

@@ -33,9 +33,9 @@ void CentreInViewport(emscripten::val& element);
 // resized, the page zoomed, a phone's keyboard shown or hidden), for as long as the element,
 // a window or a box, is in the page.
 void FollowViewport(const emscripten::val& element, std::function<void()> listener);
-// The element's outer rectangle where it is placed: in the page, or in the viewport for a
-// box.
-TRect PlaceOf(const emscripten::val& element);
+// After the viewport has changed: the element stays where it is while it still fits in the
+// viewport, and is centred in it otherwise.
+void KeepInViewport(emscripten::val& element);
 
 // The bytes in base64, for a data: address.
 std::string Base64(std::span<const unsigned char> bytes);

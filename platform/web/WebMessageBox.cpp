@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/MessageBoxKeys.hpp"
-#include "platform/NarrowLayout.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/DomKeys.hpp"
 #include "platform/web/Glyph.hpp"
@@ -106,9 +105,7 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     FollowViewport(dialog_, [this] {
         if (!dialog_["open"].as<bool>()) return;
         LayOut();
-        const TPoint place = NarrowLayout::KeptInView(ViewportRect(), PlaceOf(dialog_));
-        SetPixels(dialog_, "left", place.x);
-        SetPixels(dialog_, "top", place.y);
+        KeepInViewport(dialog_);
     });
 }
 
