@@ -49,7 +49,8 @@ void TControl::SetName(std::string_view name) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    SetPixelBounds(native_->element, {left, top, width, height});
+    native_->bounds = {left, top, width, height};
+    SetPixelBounds(native_->element, native_->bounds);
 }
 
 void TControl::SetFont(const TFont& font) {

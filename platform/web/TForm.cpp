@@ -1,5 +1,8 @@
 #include "platform/TForm.hpp"
 
+#include <vector>
+
+#include "platform/NarrowLayout.hpp"
 #include "platform/TFormBackend.hpp"
 #include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
@@ -60,6 +63,50 @@ void KeepFocusOffThePage() {
 
 val CaptionOf(const val& frame) { return frame.call<val>("querySelector", val(".caption")); }
 
+void ArrangeFor(const TForm& form, int workWidth) {
+    const TNative& native = NativeOf(form);
+    std::vector<TRect> designed;
+    for (const auto& control : form.Controls()) designed.push_back(NativeOf(*control).bounds);
+    const int frameWidth =
+        native.element["offsetWidth"].as<int>() - native.content["offsetWidth"].as<int>();
+    const NarrowLayout::Arrangement arranged =
+        NarrowLayout({native.bounds.width, native.bounds.height}, designed)
+            .ArrangedFor(workWidth, frameWidth);
+    val client = native.content;
+    SetPixels(client, "width", arranged.client.width);
+    SetPixels(client, "height", arranged.client.height);
+    for (std::size_t at = 0; at < arranged.parts.size(); ++at) {
+        val part = ElementOf(*form.Controls()[at]);
+        SetPixelBounds(part, arranged.parts[at]);
+    }
+}
+
+// A scroll bar that comes or goes with the new arrangement changes the room for it once more.
+void Arrange(const TForm& form) {
+    for (int round = 0; round < 2; ++round) {
+        const int width = ViewportRect().width;
+        ArrangeFor(form, width);
+        if (ViewportRect().width == width) return;
+    }
+}
+
+// The focused control stays in view, above a phone's keyboard too.
+void ShowFocus(const val& frame) {
+    const val focus = Document()["activeElement"];
+    if (focus.isNull() || !frame.call<bool>("contains", focus)) return;
+    val options = val::object();
+    options.set("block", "nearest");
+    options.set("inline", "nearest");
+    focus.call<void>("scrollIntoView", options);
+}
+
+void RefitToViewport(const TForm& form) {
+    val frame = ElementOf(form);
+    Arrange(form);
+    KeepInViewport(frame);
+    ShowFocus(frame);
+}
+
 }  // namespace
 
 TForm::TForm() : TControl(nullptr, Frame()) {
@@ -73,6 +120,9 @@ TForm::TForm() : TControl(nullptr, Frame()) {
     Listen(frame, "focusin", [this](const val&) { TFormBackend::FocusChanged(*this); });
     Listen(frame, "mousedown", KeepFocusOffControls);
     KeepFocusOffThePage();
+    FollowViewport(frame, [this] {
+        if (Visible()) RefitToViewport(*this);
+    });
 }
 
 TForm::~TForm() = default;
@@ -87,6 +137,7 @@ void TForm::SetCaption(std::string_view caption) {
 }
 
 void TForm::SetClientSize(int width, int height) {
+    Native().bounds = {0, 0, width, height};
     val& client = Native().content;
     SetPixels(client, "width", width);
     SetPixels(client, "height", height);
@@ -106,6 +157,7 @@ void TForm::Show() {
     const bool first = frame["style"]["left"].as<std::string>().empty();
     frame.set("hidden", false);
     Document().set("title", JsText(caption_));
+    Arrange(*this);
     if (first) CentreInViewport(frame);
     if (TControl* focus = TFormBackend::FirstFocus(*this)) focus->SetFocus();
     TFormBackend::FocusChanged(*this);

@@ -8,6 +8,7 @@
 #include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
 #include "platform/TFont.hpp"
+#include "platform/TGeometry.hpp"
 
 namespace tueftelmond {
 
@@ -19,6 +20,8 @@ struct TNative {
     // The colours as the program set them, drawn again when the page's colour scheme changes.
     std::optional<TColor> textColour;
     std::optional<TColor> background;
+    // The place the program gave the control; for a form, its client size.
+    TRect bounds;
 
     // A new element of the tag inside the parent's content.
     static std::unique_ptr<TNative> Child(TControl& parent, const char* tag);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Centring.hpp"
+#include "platform/NarrowLayout.hpp"
+#include "platform/web/DomEvents.hpp"
 
 namespace tueftelmond {
 
@@ -44,9 +47,10 @@ void SetPixelBounds(val& element, const TRect& bounds) {
     SetPixels(element, "height", bounds.height);
 }
 
+// The layout viewport without its scroll bars: a window as wide as it needs no panning.
 TRect ViewportRect() {
-    const val window = val::global("window");
-    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    const val root = Document()["documentElement"];
+    return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
 }
 
 void CentreInViewport(val& element) {
@@ -54,6 +58,65 @@ void CentreInViewport(val& element) {
         ViewportRect(), {element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()});
     SetPixels(element, "left", place.x);
     SetPixels(element, "top", place.y);
+}
+
+namespace {
+
+constexpr char kViewportChanged[] = "tueftelmond:viewport";
+constexpr char kFollowers[] = ".window, dialog.messagebox";
+
+// The viewport's size and that of its visible part, which a phone's keyboard makes smaller.
+std::vector<int> ViewportSizes() {
+    const val window = val::global("window");
+    const val visual = window["visualViewport"];
+    std::vector<int> sizes = {window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    if (!visual.isUndefined()) {
+        sizes.push_back(visual["width"].as<int>());
+        sizes.push_back(visual["height"].as<int>());
+    }
+    return sizes;
+}
+
+// One listener for the page hands each change on to the windows and boxes in the page now,
+// so that none outlives its element. The browser also reports resizes that change nothing (a
+// screenshot taken raises one): the windows do not hear of those.
+void ForwardViewportChanges() {
+    static std::vector<int> seen;
+    static const bool forwarding = [] {
+        seen = ViewportSizes();
+        const auto forward = [](const val&) {
+            const std::vector<int> now = ViewportSizes();
+            if (now == seen) return;
+            seen = now;
+            const val followers = Document().call<val>("querySelectorAll", val(kFollowers));
+            const int count = followers["length"].as<int>();
+            for (int at = 0; at < count; ++at) {
+                followers[at].call<bool>("dispatchEvent",
+                                         val::global("Event").new_(val(kViewportChanged)));
+            }
+        };
+        Listen(val::global("window"), "resize", forward);
+        const val visual = val::global("visualViewport");
+        if (!visual.isUndefined()) Listen(visual, "resize", forward);
+        return true;
+    }();
+    static_cast<void>(forwarding);
+}
+
+}  // namespace
+
+void FollowViewport(const val& element, std::function<void()> listener) {
+    ForwardViewportChanges();
+    Listen(element, kViewportChanged, [listener = std::move(listener)](const val&) { listener(); });
+}
+
+// Where the element is placed: in the page, or in the viewport for a box.
+void KeepInViewport(val& element) {
+    const TRect place{element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
+                      element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
+    const TPoint kept = NarrowLayout::KeptInView(ViewportRect(), place);
+    SetPixels(element, "left", kept.x);
+    SetPixels(element, "top", kept.y);
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ void SetPixelBounds(emscripten::val& element, const TRect& bounds);
 TRect ViewportRect();
 // Places the element, at the size it is rendered, in the middle of the viewport.
 void CentreInViewport(emscripten::val& element);
+// Calls the listener whenever the viewport changes (a phone turned, the browser's window
+// resized, the page zoomed, a phone's keyboard shown or hidden), for as long as the element,
+// a window or a box, is in the page.
+void FollowViewport(const emscripten::val& element, std::function<void()> listener);
+// After the viewport has changed: the element stays where it is while it still fits in the
+// viewport, and is centred in it otherwise.
+void KeepInViewport(emscripten::val& element);
 
 // The bytes in base64, for a data: address.
 std::string Base64(std::span<const unsigned char> bytes);

@@ -115,6 +115,11 @@ WebMessageBox::WebMessageBox(TMsgDlgType type, const std::string& caption,
     Listen(close, "click", [this](const val&) { Close(); });
     Listen(dialog_, "keydown", [this](const val& event) { KeyDown(event); });
     Listen(dialog_, "mousedown", KeepFocusOffParts);
+    FollowViewport(dialog_, [this] {
+        if (!dialog_["open"].as<bool>()) return;
+        LayOut();
+        KeepInViewport(dialog_);
+    });
 }
 
 WebMessageBox::~WebMessageBox() { dialog_.call<void>("remove"); }
@@ -124,6 +129,7 @@ void WebMessageBox::ShowModal() {
     Document()["body"].call<void>("appendChild", dialog_);
     dialog_.call<void>("showModal");
     LayOut();
+    CentreInViewport(dialog_);
     ok_.call<void>("focus");
     // Whoever watches the page (a screen reader's helper, a test) learns that the box is up,
     // before the caller waits; a box closed meanwhile is not waited for.
@@ -176,7 +182,6 @@ void WebMessageBox::LayOut() {
     // A text that scrolls is a tab stop, so the keys can scroll it; any text takes the focus
     // on a click that selects some of it, which leaves the keyboard in the box.
     text_.set("tabIndex", geometry.scrolls ? 0 : -1);
-    CentreInViewport(dialog_);
 }
 
 std::vector<val> WebMessageBox::TabStops() const {

@@ -18,8 +18,10 @@ async function run() {
             console.log(`script error: ${error.stack}`);
             scriptError = error;
         });
+        // Within the viewport: a capture beyond it resizes the viewport for the moment, and the
+        // page, which follows its viewport, would move its window away from the clip.
         await page.exposeFunction('tueftelmondScreenshot', (x, y, width, height) =>
-            page.screenshot({clip: {x, y, width, height}, encoding: 'base64'}));
+            page.screenshot({clip: {x, y, width, height}, encoding: 'base64', captureBeyondViewport: false}));
         await page.exposeFunction('tueftelmondActivate', () => page.mouse.click(1, 1));
         await page.goto(pathToFileURL(path.resolve(pagePath)).href);
         await page.waitForFunction(() => window.tueftelmondTestsPassed !== undefined, {timeout: 240000});
