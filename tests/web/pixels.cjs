@@ -3,9 +3,11 @@
 'use strict';
 
 // The pixels of a rectangle of the page as a screenshot shows them: at(x, y) is [r, g, b], x and
-// y counted from the rectangle's top-left corner.
+// y counted from the rectangle's top-left corner. Chromium resizes the viewport for a moment
+// to capture beyond it, and the page's windows would follow that resize.
 async function pixels(page, {x, y, width, height}) {
-    const png = await page.screenshot({clip: {x, y, width, height}, encoding: 'base64'});
+    const png = await page.screenshot({clip: {x, y, width, height}, encoding: 'base64',
+                                       captureBeyondViewport: false});
     const data = await page.evaluate(async (image, w, h) => {
         const bytes = Uint8Array.from(atob(image), character => character.charCodeAt(0));
         const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
