@@ -6,18 +6,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 
-if [[ -z "${TUEFTELMOND_INSIDE_SESSION_BUS:-}" ]]; then
-    export TUEFTELMOND_INSIDE_SESSION_BUS=1
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
-    chmod 700 "$XDG_RUNTIME_DIR"
-    dbus-run-session -- bash "$0" "$@" 2> >(grep -v -i -e 'Failed to set fd limit' -e 'activat' -e 'SpiRegistry daemon' >&2) &
-    session=$!
-    trap 'kill "$session" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-    status=0
-    wait "$session" || status=$?
-    exit "$status"
-fi
+source "$here/own-session-bus.sh"
 
 source "$here/orca-session.sh"
 
