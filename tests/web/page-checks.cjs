@@ -154,9 +154,12 @@ async function withoutFromBase64(browser, url) {
             };
         });
         await page.goto(url);
-        await windowShown(page);
-        const read = await page.evaluate(() => window.atobRead ?? 0);
-        check('without fromBase64: atob read the module', read > 10000, `${read} characters`);
+        await page.waitForFunction(() => document.querySelector('.notice, .window:not([hidden])'), deadline);
+        const seen = await page.evaluate(() => ({
+            window: document.querySelector('.window:not([hidden])') !== null,
+            atobRead: (window.atobRead ?? 0) > 10000}));
+        check.equal('without fromBase64: atob reads the module, and the window stands', seen,
+                    {window: true, atobRead: true});
     } finally {
         await page.close();
     }
