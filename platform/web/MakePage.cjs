@@ -38,6 +38,13 @@ const loader = `(function () {
         for (let at = 0; at < binary.length; ++at) packed[at] = binary.charCodeAt(at);
         return packed;
     };
+    // A reader, not a Response: Firefox reports a Response's failed read as a script error.
+    const readAll = (reader, chunks = [], length = 0) => reader.read().then(({done, value}) => {
+        if (!done) return readAll(reader, [...chunks, value], length + value.length);
+        const bytes = new Uint8Array(length);
+        chunks.reduce((at, chunk) => (bytes.set(chunk, at), at + chunk.length), 0);
+        return bytes;
+    });
     var Module = {
         instantiateWasm(imports, receiveInstance) {
             let packed;
@@ -53,7 +60,7 @@ const loader = `(function () {
                     source.close();
                 },
             }).pipeThrough(new DecompressionStream('gzip'));
-            new Response(unpacked).arrayBuffer().then(bytes => {
+            readAll(unpacked.getReader()).then(bytes => {
                 let instance;
                 try {
                     instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
