@@ -15,7 +15,8 @@ const wasm = zlib.gzipSync(fs.readFileSync(wasmPath), {level: 9}).toString('base
 // The program runs inside a function of its own, so that a browser that cannot run it gets
 // one line saying so, and no script error, instead of a blank page. The module is compiled
 // and started in the same task that unpacks it: every promise or task in between would be
-// time the page stands empty.
+// time the page stands empty. The unpacked bytes come through a reader, not a Response: Firefox
+// reports a Response's failed read as a script error, although the page handles it.
 const loader = `(function () {
     const cannotRun = text => {
         const notice = document.createElement('div');
@@ -38,7 +39,6 @@ const loader = `(function () {
         for (let at = 0; at < binary.length; ++at) packed[at] = binary.charCodeAt(at);
         return packed;
     };
-    // A reader, not a Response: Firefox reports a Response's failed read as a script error.
     const readAll = (reader, chunks = [], length = 0) => reader.read().then(({done, value}) => {
         if (!done) return readAll(reader, [...chunks, value], length + value.length);
         const bytes = new Uint8Array(length);
@@ -74,7 +74,8 @@ const loader = `(function () {
         },
     };
 `;
-const placeholders = {'/*module*/': wasm, '/*program*/': `${loader}${script}\n})();`};
+// Its indentation is left out of the page, as Emscripten leaves out the script's.
+const placeholders = {'/*module*/': wasm, '/*program*/': `${loader.replace(/^ +/gm, '')}${script}\n})();`};
 if (script.includes('</script')) throw new Error(`${scriptPath} holds "</script", which would end the page's script`);
 for (const placeholder of Object.keys(placeholders)) {
     if (!shell.includes(placeholder)) throw new Error(`${shellPath} has no ${placeholder}`);
