@@ -2,7 +2,7 @@
 // violation on the window, on each box, in the light and the dark scheme, nor once the
 // window is closed; the title bars read (4.5:1, from their pixels); closing the window leaves
 // one line and a button that starts the program again; a browser that cannot run the page
-// gets one line saying so. Usage: node page-checks.cjs chromium|firefox Didoderuvod.html
+// gets one line saying so; one without Uint8Array.fromBase64 runs it through atob. Usage: node page-checks.cjs chromium|firefox Didoderuvod.html
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -131,12 +131,37 @@ async function unsupported(browser, url) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tueftelmond-damaged-'));
     try {
         const damaged = path.join(folder, 'Didoderuvod.html');
-        fs.writeFileSync(damaged, fs.readFileSync(pagePath, 'utf8').replace(/atob\('[^']{400}/, "atob('"));
+        fs.writeFileSync(damaged, fs.readFileSync(pagePath, 'utf8').replace(/(id="module">)[^<]{400}/, '$1'));
         check.equal('a damaged page', await cannotRun(browser, pathToFileURL(damaged).href, async () => {}),
                     {line: 'Tüftelmond ließ sich nicht laden: die Seite ist unvollständig oder beschädigt.',
                      lines: 1, window: false});
     } finally {
         fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+// A browser without Uint8Array.fromBase64 reads the module through atob, and the window stands.
+async function withoutFromBase64(browser, url) {
+    const page = await browser.newPage();
+    try {
+        page.on('pageerror', error => check('without fromBase64: no script error', false, error.message));
+        await page.evaluateOnNewDocument(() => {
+            delete Uint8Array.fromBase64;
+            const decode = window.atob;
+            window.atob = text => {
+                window.atobRead = (window.atobRead ?? 0) + text.length;
+                return decode(text);
+            };
+        });
+        await page.goto(url);
+        await page.waitForFunction(() => document.querySelector('.notice, .window:not([hidden])'), deadline);
+        const seen = await page.evaluate(() => ({
+            window: document.querySelector('.window:not([hidden])') !== null,
+            atobRead: (window.atobRead ?? 0) > 10000}));
+        check.equal('without fromBase64: atob reads the module, and the window stands', seen,
+                    {window: true, atobRead: true});
+    } finally {
+        await page.close();
     }
 }
 
@@ -168,6 +193,7 @@ async function run() {
                 await structure(page);
                 await closed(page);
                 await unsupported(browser, url);
+                await withoutFromBase64(browser, url);
             }
         } finally {
             await stop();
