@@ -87,8 +87,8 @@ web: deps
 test-web: web
 	ctest --preset web -j 3
 
-# The page's size, and its time to the first exchange against a static page of the same 13
-# elements, in headless Chromium.
+# The page's size, and its time until the window stands against a static page of the same 13
+# elements, with the split of its start, in headless Chromium.
 bench-web: web
 	bench/web/run.sh build/web 15
 
