@@ -111,8 +111,4 @@ async function run() {
     }
 }
 
-run().catch(error => check('the scenario ran to its end', false, error.stack)).finally(() => {
-    const {passed, failed} = check.summary();
-    console.log(`${browserName}: ${passed} passed, ${failed} failed`);
-    process.exitCode = failed === 0 ? 0 : 1;
-});
+check.finish(run(), 'the scenario ran to its end');

@@ -78,7 +78,12 @@ function checker(label) {
     check.equal = (name, actual, expected) =>
         check(name, JSON.stringify(actual) === JSON.stringify(expected),
               `got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-    check.summary = () => ({passed, failed});
+    // A script's whole run: an exception that ends it early is one more failure, named by
+    // `ended`; then the count, and the exit code the test runner reads.
+    check.finish = (run, ended) => run.catch(error => check(ended, false, error.stack)).finally(() => {
+        console.log(`${label}: ${passed} passed, ${failed} failed`);
+        process.exitCode = failed === 0 ? 0 : 1;
+    });
     return check;
 }
 
