@@ -69,6 +69,11 @@ TKeyOutcome DialogKeys::Handle(TForm& form, const TKeyEvent& key) {
                 return TKeyOutcome::Taken;
             }
             return Arrow(focus, key);
+        case TKey::Space:
+        case TKey::PageUp:
+        case TKey::PageDown:
+        case TKey::Home:
+        case TKey::End:
         case TKey::Other:
             break;
     }

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "platform/EventHandler.hpp"
+#include "platform/NativeApplication.hpp"
 #include "platform/TForm.hpp"
 #include "platform/TIcon.hpp"
 #include "platform/TObject.hpp"
 
 namespace tueftelmond {
-
-// The backend's application object and event loop.
-struct TApplicationNative;
 
 // The application object: title, icon, the forms it owns, the event loop, and the report of
 // every exception that escapes an event handler. Without a usable display it says so on
@@ -51,7 +49,7 @@ private:
 
     static TApplication* instance_;
 
-    std::unique_ptr<TApplicationNative> native_;
+    std::unique_ptr<NativeApplication> native_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NativeButton.hpp"
 #include "platform/TBitBtnKind.hpp"
 #include "platform/TControl.hpp"
 
@@ -31,6 +32,10 @@ public:
     bool TabStop() const override { return true; }
 
 private:
+    NativeButton& Button() const;
+    void DrawColours() override;
+    void Describe() override;
+
     std::string caption_;
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     TNotifyEvent onClick_;

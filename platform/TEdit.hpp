@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NativeEdit.hpp"
 #include "platform/TControl.hpp"
 
 namespace tueftelmond {
@@ -24,14 +25,19 @@ public:
     // the arrow keys stay its own.
     bool TabStop() const override { return true; }
     bool TakesTyping() const override { return true; }
+    // As Tab moves it there: the field selects its whole text.
+    void SetFocus() override;
 
     // The tooltip of a field whose text is textWidth pixels wide with room for `room`: the
     // whole text when it does not fit, none when it does. Backends measure; this decides.
     static std::string ToolTipFor(std::string_view text, int textWidth, int room);
 
 private:
-    // Each backend's: the native field shows the text.
-    void ShowText(std::string_view text);
+    NativeEdit& Field() const;
+    void ShowWholeTextWhereItDoesNotFit();
+    void Describe() override;
+
+    bool readOnly_ = false;
 };
 
 }  // namespace tueftelmond

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NativeGroupBox.hpp"
 #include "platform/TControl.hpp"
 
 namespace tueftelmond {
@@ -24,9 +25,9 @@ public:
 
 private:
     friend class LiveRegion;
-    // Each backend's: hands the text to screen readers to be read when they are done with
-    // what they are saying.
+    // To screen readers, to be read when they are done with what they are saying.
     void Announce(const std::string& text);
+    void Describe() override;
 
     std::string caption_;
     bool live_ = false;

@@ -3,7 +3,21 @@
 namespace tueftelmond {
 
 // The keys the layer's rules act on; every other key is Other.
-enum class TKey { Other, Tab, Enter, Escape, Left, Right, Up, Down };
+enum class TKey {
+    Other,
+    Tab,
+    Enter,
+    Escape,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
 
 struct TShiftState {
     bool shift = false;

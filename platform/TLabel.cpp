@@ -1,8 +1,17 @@
 #include "platform/TLabel.hpp"
 
+#include "platform/NativeFactory.hpp"
 #include "platform/TGroupBox.hpp"
 
 namespace tueftelmond {
+
+TLabel::TLabel(TControl& parent) : TControl(&parent, MakeNativeLabel(NativeOf(parent))) {}
+
+void TLabel::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    Native().SetText(caption);
+    Describe();
+}
 
 const std::string& TLabel::Caption() const { return caption_; }
 
@@ -10,6 +19,12 @@ std::string TLabel::SpokenCaption() const {
     std::string spoken = caption_;
     if (spoken.ends_with(':')) spoken.pop_back();
     return spoken;
+}
+
+// The control is named by the label from now on.
+void TLabel::SetFocusControl(TControl& control) {
+    focusControl_ = &control;
+    control.Refresh();
 }
 
 std::string TLabel::AccessibleNameOf(const TControl& control) const {
@@ -28,5 +43,7 @@ const TLabel* TLabel::LabelOf(const TControl& control) {
     }
     return nullptr;
 }
+
+void TLabel::Describe() { Native().SetAccessible(TAccessibleRole::Label, caption_, ""); }
 
 }  // namespace tueftelmond

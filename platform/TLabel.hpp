@@ -28,6 +28,8 @@ public:
     bool ArrowStop() const override { return false; }
 
 private:
+    void Describe() override;
+
     std::string caption_;
     const TControl* focusControl_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NativePanel.hpp"
 #include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
 
@@ -19,7 +20,11 @@ public:
     void SetColor(TColor color);
 
 private:
+    void DrawColours() override;
+    void Describe() override;
+
     std::string caption_;
+    TColor color_ = clBtnFace;
 };
 
 }  // namespace tueftelmond

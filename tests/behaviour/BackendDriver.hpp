@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TAccessibleRole.hpp"
 #include "platform/TBitBtn.hpp"
 #include "platform/TColor.hpp"
 #include "platform/TControl.hpp"
@@ -31,6 +32,19 @@ public:
     // A real key event to the box's focused control, handled before it returns.
     virtual void PressKey(const TKeyEvent& key) = 0;
     virtual void ClickOk() = 0;
+    // Which of the box's parts has the focus: "Message", "OK", or "" for neither.
+    virtual std::string FocusedPart() = 0;
+    // The message's first pixel row shown, at 96 dpi; 0 while it is not scrolled.
+    virtual int ScrollTop() = 0;
+    // The wheel turned over the message, by notches (positive away from the user).
+    virtual void Wheel(int notches) = 0;
+    // Selects characters of the message as shown, as the pointer would, from the start of its
+    // first line.
+    virtual void SelectInMessage(int first, int count) = 0;
+    // Minimises the box as its window menu would, and tells whether it is minimised now, once
+    // the window system has handled what that caused.
+    virtual void Minimise() = 0;
+    virtual bool Minimised() = 0;
 };
 
 // What the behaviour test needs of a backend, done the way the window system does it: real key
@@ -60,6 +74,14 @@ public:
     virtual bool DrawnAsDefault(const TBitBtn& button) = 0;
     virtual std::string Clipboard() = 0;
     virtual TRect WorkArea() = 0;
+    // The form's window on the screen, frame and all.
+    virtual TRect Frame(const TForm& form) = 0;
+    // Whether the form's window takes input from the keyboard and the pointer now.
+    virtual bool AcceptsInput(const TForm& form) = 0;
+    // What a screen reader is told the control is, read through the platform's accessibility
+    // interface.
+    virtual TAccessibleRole AccessibleRole(const TControl& control) = 0;
+    virtual std::string AccessibleName(const TControl& control) = 0;
     // The control as drawn, its pixels row by row.
     virtual std::vector<TColor::Rgb> Grab(const TControl& control) = 0;
 

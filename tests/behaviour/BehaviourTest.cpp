@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -359,16 +360,124 @@ TEST_F(Behaviour, EveryWayOfClosingABoxGivesTheFocusBack) {
     }
 }
 
-TEST_F(Behaviour, CtrlCInABoxCopiesItsWholeMessage) {
+TEST_F(Behaviour, CtrlCInABoxCopiesTheSelectionElseTheWholeMessage) {
+    struct Row {
+        const char* name;
+        int first;
+        int count;  // 0: nothing selected
+        const char* copied;
+    };
+    const std::vector<Row> rows = {
+        {"nothing selected", 0, 0, "Zeile eins\nZeile zwei"},
+        {"a word selected", 6, 4, "eins"},
+        {"across the line break", 6, 10, "eins\nZeile"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FocusOn(*form_->help);
+        std::string copied;
+        driver_->WhenBoxOpens([&](BoxView& box) {
+            if (row.count > 0) box.SelectInMessage(row.first, row.count);
+            box.PressKey(Letter('C', kCtrl));
+            copied = driver_->Clipboard();
+            box.PressKey(Key(TKey::Escape));
+        });
+        driver_->PressKey(Key(TKey::Enter));
+        EXPECT_EQ(copied, row.copied);
+    }
+}
+
+TEST_F(Behaviour, TabInABoxGoesRoundItsPartsAndNeverLeavesIt) {
     FocusOn(*form_->help);
-    std::string copied;
+    std::vector<std::string> parts;
     driver_->WhenBoxOpens([&](BoxView& box) {
-        box.PressKey(Letter('C', kCtrl));
-        copied = driver_->Clipboard();
-        box.PressKey(Key(TKey::Escape));
+        parts.push_back(box.FocusedPart());
+        for (const TKeyEvent& key :
+             {Key(TKey::Tab), Key(TKey::Tab), Key(TKey::Tab), Key(TKey::Tab, kShift),
+              Key(TKey::Tab, kCtrl), Key(TKey::Tab, kAlt)}) {
+            box.PressKey(key);
+            parts.push_back(box.FocusedPart());
+        }
+        box.PressKey(Key(TKey::Enter));
     });
     driver_->PressKey(Key(TKey::Enter));
-    EXPECT_EQ(copied, "Zeile eins\nZeile zwei");
+    EXPECT_EQ(parts,
+              (std::vector<std::string>{"OK", "Message", "OK", "Message", "OK", "OK", "OK"}));
+    EXPECT_EQ(driver_->FocusedName(), "Help");
+}
+
+TEST_F(Behaviour, ATallMessageScrollsByKeysAndWheelWithinItsEnds) {
+    std::string message;
+    for (int line = 1; line <= 200; ++line) message += "Zeile " + std::to_string(line) + "\r";
+    form_->next->SetOnClick([message](TObject*) {
+        TMessageForm box(TMsgDlgType::mtInformation, "Lang", message);
+        box.ShowModal();
+    });
+    struct Step {
+        const char* name;
+        std::function<void(BoxView&)> act;
+    };
+    const std::vector<Step> steps = {
+        {"Down", [](BoxView& box) { box.PressKey(Key(TKey::Down)); }},
+        {"Up", [](BoxView& box) { box.PressKey(Key(TKey::Up)); }},
+        {"Up at the top", [](BoxView& box) { box.PressKey(Key(TKey::Up)); }},
+        {"Page Down", [](BoxView& box) { box.PressKey(Key(TKey::PageDown)); }},
+        {"End", [](BoxView& box) { box.PressKey(Key(TKey::End)); }},
+        {"Down at the end", [](BoxView& box) { box.PressKey(Key(TKey::Down)); }},
+        {"Page Up", [](BoxView& box) { box.PressKey(Key(TKey::PageUp)); }},
+        {"Home", [](BoxView& box) { box.PressKey(Key(TKey::Home)); }},
+        {"the wheel towards the user", [](BoxView& box) { box.Wheel(-1); }},
+        {"the wheel away", [](BoxView& box) { box.Wheel(1); }},
+    };
+    std::vector<int> tops;
+    driver_->WhenBoxOpens([&](BoxView& box) {
+        tops.push_back(box.ScrollTop());
+        for (const Step& step : steps) {
+            step.act(box);
+            tops.push_back(box.ScrollTop());
+        }
+        box.PressKey(Key(TKey::Escape));
+    });
+    FocusOn(*form_->next);
+    driver_->PressKey(Key(TKey::Enter));
+    ASSERT_EQ(tops.size(), steps.size() + 1);
+    const int line = tops[1];
+    EXPECT_EQ(tops[0], 0);
+    EXPECT_GT(line, 0) << "Down";
+    EXPECT_EQ(tops[2], 0) << "Up";
+    EXPECT_EQ(tops[3], 0) << "Up at the top";
+    EXPECT_GT(tops[4], line) << "Page Down";
+    EXPECT_GT(tops[5], tops[4]) << "End";
+    EXPECT_EQ(tops[6], tops[5]) << "Down at the end";
+    EXPECT_LT(tops[7], tops[6]) << "Page Up";
+    EXPECT_EQ(tops[8], 0) << "Home";
+    EXPECT_GE(tops[9], 2 * line) << "the wheel turns more than a line a notch";
+    EXPECT_EQ(tops[10], 0) << "the wheel away";
+}
+
+TEST_F(Behaviour, WhileABoxIsOpenTheFormTakesNoInput) {
+    bool acceptedWhileOpen = true;
+    driver_->WhenBoxOpens([&](BoxView& box) {
+        acceptedWhileOpen = driver_->AcceptsInput(*form_);
+        box.PressKey(Key(TKey::Escape));
+    });
+    FocusOn(*form_->help);
+    driver_->PressKey(Key(TKey::Enter));
+    EXPECT_FALSE(acceptedWhileOpen);
+    EXPECT_TRUE(driver_->AcceptsInput(*form_));
+}
+
+TEST_F(Behaviour, AMinimisedBoxComesBack) {
+    bool minimised = true;
+    driver_->WhenBoxOpens([&](BoxView& box) {
+        box.Minimise();
+        minimised = box.Minimised();
+        box.PressKey(Key(TKey::Escape));
+    });
+    FocusOn(*form_->help);
+    driver_->PressKey(Key(TKey::Enter));
+    EXPECT_FALSE(minimised);
+    EXPECT_EQ(driver_->FocusedName(), "Help");
 }
 
 TEST_F(Behaviour, AHugeMessageStaysOnTheScreenAndItsButtonInReach) {
@@ -382,6 +491,41 @@ TEST_F(Behaviour, AHugeMessageStaysOnTheScreenAndItsButtonInReach) {
     ASSERT_EQ(boxes_.size(), 1U);
     EXPECT_EQ(boxes_[0].message, std::string(30000, '9'));
     EXPECT_TRUE(boxes_[0].onScreen);
+}
+
+TEST_F(Behaviour, TheFormStandsInTheMiddleOfItsWorkArea) {
+    const TRect work = driver_->WorkArea();
+    const TRect frame = driver_->Frame(*form_);
+    const int leftGap = frame.left - work.left;
+    const int rightGap = work.left + work.width - (frame.left + frame.width);
+    const int topGap = frame.top - work.top;
+    const int bottomGap = work.top + work.height - (frame.top + frame.height);
+    EXPECT_NEAR(leftGap, rightGap, 2);
+    EXPECT_NEAR(topGap, bottomGap, 2);
+    EXPECT_GE(leftGap, 0);
+    EXPECT_GE(topGap, 0);
+}
+
+TEST_F(Behaviour, ScreenReadersMeetEachControlByItsRoleAndName) {
+    struct Row {
+        TControl* control;
+        TAccessibleRole role;
+        const char* name;
+    };
+    const std::vector<Row> rows = {
+        {form_.get(), TAccessibleRole::Window, "Verhaltensprobe"},
+        {form_->heading, TAccessibleRole::Heading, "Was mache ich?"},
+        {form_->inputs, TAccessibleRole::Grouping, "Eingabe"},
+        {form_->input1, TAccessibleRole::Text, "Eingabe, Erste Zahl"},
+        {form_->output2, TAccessibleRole::Text, "Ausgabe, Zweite Zahl"},
+        {form_->next, TAccessibleRole::Button, "Weiter"},
+        {form_->help, TAccessibleRole::Button, "Hilfe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control->Name());
+        EXPECT_EQ(driver_->AccessibleRole(*row.control), row.role);
+        EXPECT_EQ(driver_->AccessibleName(*row.control), row.name);
+    }
 }
 
 TEST_F(Behaviour, ATextTooLongForItsFieldIsWholeInTheToolTip) {
