@@ -39,7 +39,7 @@ void WrapLine(std::string_view line, int width, const std::function<int(std::str
         } else {
             if (!current.empty()) lines.push_back(current);
             current.clear();
-            while (measure(word) > width) {
+            while (measure(word) > width && CharacterLength(word, 0) < word.size()) {
                 const std::size_t fits = FittingPrefix(word, width, measure);
                 lines.emplace_back(word.substr(0, fits));
                 word.remove_prefix(fits);

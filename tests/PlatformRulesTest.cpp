@@ -103,6 +103,42 @@ TEST(MessageText, EveryLineBreakBecomesALineFeed) {
     EXPECT_EQ(WithLineFeeds(""), "");
 }
 
+// One pixel a byte, so that the widths are easy to follow.
+int BytesWide(std::string_view text) { return static_cast<int>(text.size()); }
+
+TEST(MessageText, WrapsAtSpacesAndInsideAWordOnlyWhereTheWordAloneIsTooWide) {
+    struct Row {
+        const char* name;
+        const char* message;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows = {
+        {"a line that fits stays whole", "eins zwei", 9, {"eins zwei"}},
+        {"at the last space that fits", "eins zwei drei", 9, {"eins zwei", "drei"}},
+        {"a word never split when it fits a line of its own",
+         "ab Donaudampfschiff",
+         17,
+         {"ab", "Donaudampfschiff"}},
+        {"a word wider than the line is split, its rest goes on",
+         "ab 123456789012 cd",
+         5,
+         {"ab", "12345", "67890", "12 cd"}},
+        {"line feeds end lines, empty lines stay", "eins\n\nzwei", 20, {"eins", "", "zwei"}},
+        {"the message ends with a line feed", "eins\n", 20, {"eins", ""}},
+        {"nothing to wrap", "", 20, {""}},
+        {"even a line too narrow for one character takes one", "abc", 0, {"a", "b", "c"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WrappedLines(row.message, row.width, BytesWide), row.lines);
+    }
+}
+
+TEST(MessageText, ACharacterIsNeverCutInTwo) {
+    EXPECT_EQ(WrappedLines("äöü", 2, BytesWide), (std::vector<std::string>{"ä", "ö", "ü"}));
+}
+
 TEST(MessageBoxKeys, EnterAndEscapeCloseCtrlCCopies) {
     struct Row {
         const char* name;
