@@ -564,7 +564,7 @@ private slots:
     void errorBoxClosesAndGivesTheFocusBack() {
         QFETCH(int, closeWith);
         FocusOn("EdtEingabe2");
-        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
+        ModalBoxWatcher watcher([closeWith](QWidget& box) {
             if (closeWith == 0) {
                 ModalBoxWatcher::ClickOk(box);
             } else {
@@ -674,7 +674,7 @@ private slots:
         QFETCH(int, closeWith);
         SetInputs("1", "2");
         FocusOn("BitBtnInformation");
-        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
+        ModalBoxWatcher watcher([closeWith](QWidget& box) {
             if (closeWith == 0) {
                 ModalBoxWatcher::ClickOk(box);
             } else if (closeWith == -1) {

@@ -1,0 +1,13 @@
+#include "platform/qt/QtLabel.hpp"
+
+namespace tueftelmond {
+
+QtLabel::QtLabel(QWidget* parent) : QtPart(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void QtLabel::SetText(std::string_view text) { setText(ToQString(text)); }
+
+}  // namespace tueftelmond
