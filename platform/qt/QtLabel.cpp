@@ -10,4 +10,6 @@ QtLabel::QtLabel(QWidget* parent) : QtPart(parent) {
 
 void QtLabel::SetText(std::string_view text) { setText(ToQString(text)); }
 
+void QtLabel::SetLabelled(NativeControl& labelled) { setBuddy(&dynamic_cast<QWidget&>(labelled)); }
+
 }  // namespace tueftelmond

@@ -12,6 +12,8 @@ public:
     explicit QtLabel(QWidget* parent);
 
     void SetText(std::string_view text) override;
+    // Its buddy, which Qt's accessibility reports the label as the label of.
+    void SetLabelled(NativeControl& labelled) override;
 };
 
 }  // namespace tueftelmond

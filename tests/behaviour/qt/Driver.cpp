@@ -23,6 +23,7 @@
 #include "platform/qt/QtWindow.hpp"
 #include "tests/behaviour/BackendDriver.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
+#include "tests/support/NamedWidgets.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -174,9 +175,8 @@ public:
     }
 
     std::string FocusedName() override {
-        const TControl* focus =
-            window_.isNull() ? nullptr : ControlOf(*form_, QApplication::focusWidget());
-        return focus != nullptr ? focus->Name() : std::string();
+        return form_ != nullptr ? NameOfWidget(*form_, QApplication::focusWidget()).toStdString()
+                                : std::string();
     }
 
     std::string ShownText(const TControl& control) override {
@@ -246,15 +246,6 @@ private:
     QWindow* Window() const {
         QWidget* active = QApplication::activeWindow();
         return (active != nullptr ? active : window_.data())->windowHandle();
-    }
-
-    // The control inside this one whose widget the widget is.
-    static const TControl* ControlOf(const TControl& control, const QWidget* widget) {
-        if (&WidgetOf(control) == widget) return &control;
-        for (const auto& child : control.Controls()) {
-            if (const TControl* found = ControlOf(*child, widget)) return found;
-        }
-        return nullptr;
     }
 
     static QAccessibleInterface& Accessible(const TControl& control) {
