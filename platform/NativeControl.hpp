@@ -51,6 +51,10 @@ public:
     virtual bool CanFocus() const = 0;
     virtual void SetFocus() = 0;
 
+    // For a label: the part it names, for screen readers that follow a label to its field.
+    // Backends whose screen readers go by the name alone ignore it.
+    virtual void SetLabelled(NativeControl& /*labelled*/) {}
+
     // How wide the text is drawn in the part's font, in pixels at 96 dpi.
     virtual int TextWidth(std::string_view text) const = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
+#include "tests/support/NamedWidgets.hpp"
 #include "tests/support/QtTestMain.hpp"
 
 namespace tueftelmond {
@@ -27,17 +28,14 @@ private:
     std::unique_ptr<TForm1> form_;
 
     QWidget* Window() const { return &WidgetOf<QWidget>(*form_); }
-    QWidget* Control(const QString& name) const {
-        if (name == QLatin1String("Form1")) return Window();
-        return Window()->findChild<QWidget*>(name);
-    }
+    QWidget* Control(const QString& name) const { return WidgetNamed(*form_, name); }
     template <class Widget>
     Widget* Control(const QString& name) const {
         return qobject_cast<Widget*>(Control(name));
     }
     QString FocusName() const {
         const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
+        return focus != nullptr ? NameOfWidget(*form_, focus) : QStringLiteral("<none>");
     }
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
@@ -120,7 +118,7 @@ private slots:
         const QWidget* control = Control(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(NameOfWidget(*form_, control->parentWidget()), parent);
         QCOMPARE(control->font().family(), QStringLiteral("Arial"));
         QCOMPARE(control->font().pixelSize(), fontHeight);
         QCOMPARE(control->font().bold(), bold);
@@ -153,14 +151,6 @@ private slots:
         }
     }
 
-    void windowIsCentred() {
-        const QRect screen = Window()->screen()->availableGeometry();
-        const QRect frame = Window()->frameGeometry();
-        QVERIFY(screen.contains(frame));
-        QVERIFY(qAbs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
-        QVERIFY(qAbs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
-    }
-
     void glyphs() {
         for (const QPushButton* button :
              {Control<QPushButton>("BitBtnLosGehts"), Control<QPushButton>("BitBtnInformation")}) {
@@ -182,8 +172,8 @@ private slots:
                     }
                 }
             }
-            QVERIFY2(coloured > 10, qPrintable(button->objectName()));
-            QVERIFY2(grey > 10, qPrintable(button->objectName()));
+            QVERIFY2(coloured > 10, qPrintable(NameOfWidget(*form_, button)));
+            QVERIFY2(grey > 10, qPrintable(NameOfWidget(*form_, button)));
         }
         // Green check mark and teal question mark differ in their blue.
         const QImage ok =
@@ -232,93 +222,8 @@ private slots:
         QCOMPARE(focused, unfocused);
     }
 
-    void initialFocusIsTheInputGroup() { QCOMPARE(FocusName(), QStringLiteral("GrpBoxEingabe")); }
-
-    void tabChain_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("visited");
-        QTest::newRow("Tab runs forward and wraps to the input group")
-            << int(Qt::Key_Tab)
-            << QStringList{"EdtEingabe1",       "EdtEingabe2",   "BitBtnLosGehts",
-                           "BitBtnInformation", "GrpBoxAusgabe", "EdtAusgabe1",
-                           "EdtAusgabe2",       "GrpBoxEingabe", "EdtEingabe1"};
-        QTest::newRow("Shift+Tab runs backward and wraps to the last output")
-            << int(Qt::Key_Backtab)
-            << QStringList{"EdtAusgabe2",       "EdtAusgabe1",    "GrpBoxAusgabe",
-                           "BitBtnInformation", "BitBtnLosGehts", "EdtEingabe2",
-                           "EdtEingabe1",       "GrpBoxEingabe",  "EdtAusgabe2"};
-    }
-    void tabChain() {
-        QFETCH(int, key);
-        QFETCH(QStringList, visited);
-        QStringList seen;
-        for (qsizetype i = 0; i < visited.size(); ++i) {
-            Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            seen << FocusName();
-        }
-        QCOMPARE(seen, visited);
-    }
-
-    void altStopsTabAndArrows_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("key");
-        QTest::newRow("Alt+Tab on the input group") << "GrpBoxEingabe" << int(Qt::Key_Tab);
-        QTest::newRow("Alt+Tab in an input") << "EdtEingabe1" << int(Qt::Key_Tab);
-        QTest::newRow("Alt+Down on a button") << "BitBtnLosGehts" << int(Qt::Key_Down);
-        QTest::newRow("Alt+Right on a group") << "GrpBoxAusgabe" << int(Qt::Key_Right);
-    }
-    void altStopsTabAndArrows() {
-        QFETCH(QString, from);
-        QFETCH(int, key);
-        FocusOn(from);
-        Press(key, Qt::AltModifier);
-        QCOMPARE(FocusName(), from);
-    }
-
-    void arrows_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("visited");
-        QTest::newRow("Down from the start button reaches the heading")
-            << "BitBtnLosGehts" << int(Qt::Key_Down)
-            << QStringList{"BitBtnInformation", "GrpBoxAusgabe", "PnlUeberschrift", "GrpBoxEingabe",
-                           "BitBtnLosGehts"};
-        QTest::newRow("Right is Down") << "BitBtnLosGehts" << int(Qt::Key_Right)
-                                       << QStringList{"BitBtnInformation", "GrpBoxAusgabe"};
-        QTest::newRow("Up walks back and wraps")
-            << "GrpBoxEingabe" << int(Qt::Key_Up)
-            << QStringList{"PnlUeberschrift", "GrpBoxAusgabe", "BitBtnInformation"};
-        QTest::newRow("Left is Up")
-            << "PnlUeberschrift" << int(Qt::Key_Left) << QStringList{"GrpBoxAusgabe"};
-        QTest::newRow("a group steps over its own fields")
-            << "GrpBoxEingabe" << int(Qt::Key_Down) << QStringList{"BitBtnLosGehts"};
-        QTest::newRow("an input keeps the arrows for its caret")
-            << "EdtEingabe1" << int(Qt::Key_Down) << QStringList{"EdtEingabe1"};
-        QTest::newRow("an output keeps the arrows too")
-            << "EdtAusgabe2" << int(Qt::Key_Left) << QStringList{"EdtAusgabe2"};
-    }
-    void arrows() {
-        QFETCH(QString, from);
-        QFETCH(int, key);
-        QFETCH(QStringList, visited);
-        FocusOn(from);
-        QStringList seen;
-        for (qsizetype i = 0; i < visited.size(); ++i) {
-            Press(key);
-            seen << FocusName();
-        }
-        QCOMPARE(seen, visited);
-    }
-
-    void arrowsMoveTheCaretInAnInput() {
-        FocusOn("EdtEingabe1");
-        Type("123");
-        Press(Qt::Key_Left);
-        Press(Qt::Key_Left);
-        QCOMPARE(Control<QLineEdit>("EdtEingabe1")->cursorPosition(), 1);
-    }
-
-    // A one-line edit moves its caret with Up and Down as with Left and Right, Shift selecting.
+    // Shift selects with Up and Down as with Left and Right; the caret's moves are the
+    // behaviour test's.
     void upAndDownMoveTheCaretInAnInput() {
         FocusOn("EdtEingabe1");
         Type("123");
@@ -334,52 +239,15 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("EdtEingabe1"));
     }
 
-    void enter_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QStringList>("outputs");
-        QTest::addColumn<QString>("boxCaption");  // empty: no box
-        const QStringList exchanged{"-7", "12"};
-        const QStringList untouched{"", ""};
-        const int none = Qt::NoModifier;
-        QTest::newRow("in the first input")
-            << "EdtEingabe1" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("in the second input")
-            << "EdtEingabe2" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("keypad Enter")
-            << "EdtEingabe2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << exchanged << "";
-        QTest::newRow("on the input group")
-            << "GrpBoxEingabe" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("on an output")
-            << "EdtAusgabe1" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("on the heading")
-            << "PnlUeberschrift" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("on the start button")
-            << "BitBtnLosGehts" << int(Qt::Key_Return) << none << exchanged << "";
-        QTest::newRow("on the information button opens the dialog instead")
-            << "BitBtnInformation" << int(Qt::Key_Return) << none << untouched << "Informationen";
-        QTest::newRow("Shift+Enter does nothing")
-            << "EdtEingabe1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << untouched << "";
-        QTest::newRow("Ctrl+Enter does nothing") << "GrpBoxEingabe" << int(Qt::Key_Return)
-                                                 << int(Qt::ControlModifier) << untouched << "";
-        QTest::newRow("Alt+Enter does nothing")
-            << "BitBtnLosGehts" << int(Qt::Key_Return) << int(Qt::AltModifier) << untouched << "";
-    }
-    void enter() {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QStringList, outputs);
-        QFETCH(QString, boxCaption);
+    // Keypad Enter is Enter: what Enter does is the behaviour test's, run on every backend.
+    void keypadEnterIsEnter() {
         SetInputs("12", "-7");
-        FocusOn(focus);
+        FocusOn("EdtEingabe2");
         ModalBoxWatcher watcher;
-        watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
-        QCOMPARE(Outputs(), outputs);
-        QCOMPARE(watcher.Boxes().size(), boxCaption.isEmpty() ? 0 : 1);
-        if (!boxCaption.isEmpty()) QCOMPARE(watcher.Boxes().front().caption, boxCaption);
-        QCOMPARE(FocusName(), focus);
+        watcher.Run([&] { Press(Qt::Key_Enter, Qt::KeypadModifier); });
+        QCOMPARE(Outputs(), QStringList({"-7", "12"}));
+        QVERIFY(watcher.Boxes().isEmpty());
+        QCOMPARE(FocusName(), QStringLiteral("EdtEingabe2"));
     }
 
     void enterRightAfterStartReportsTheEmptyFirstInput() {
@@ -388,93 +256,6 @@ private slots:
         QCOMPARE(watcher.Boxes().size(), 1);
         QCOMPARE(watcher.Boxes().front().message,
                  QStringLiteral("'' ist kein gültiger Integerwert."));
-    }
-
-    void defaultButtonFrame_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("startIsDefault");
-        QTest::addColumn<bool>("informationIsDefault");
-        QTest::newRow("input group") << "GrpBoxEingabe" << true << false;
-        QTest::newRow("input") << "EdtEingabe2" << true << false;
-        QTest::newRow("output") << "EdtAusgabe1" << true << false;
-        QTest::newRow("start button") << "BitBtnLosGehts" << true << false;
-        QTest::newRow("information button") << "BitBtnInformation" << false << true;
-    }
-    void defaultButtonFrame() {
-        QFETCH(QString, focus);
-        QFETCH(bool, startIsDefault);
-        QFETCH(bool, informationIsDefault);
-        FocusOn(focus);
-        QCOMPARE(Control<QPushButton>("BitBtnLosGehts")->isDefault(), startIsDefault);
-        QCOMPARE(Control<QPushButton>("BitBtnInformation")->isDefault(), informationIsDefault);
-    }
-
-    void accelerator_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<QString>("firstInput");  // what the first input holds afterwards
-        const int alt = Qt::AltModifier;
-        const int none = Qt::NoModifier;
-        QTest::newRow("Alt+I in an input") << "EdtEingabe1" << int(Qt::Key_I) << alt << true << "";
-        QTest::newRow("Alt+I in an output") << "EdtAusgabe2" << int(Qt::Key_I) << alt << true << "";
-        QTest::newRow("Alt+I on the start button")
-            << "BitBtnLosGehts" << int(Qt::Key_I) << alt << true << "";
-        QTest::newRow("Alt+Shift+I in an input: a letter whatever the case")
-            << "EdtEingabe1" << int(Qt::Key_I) << int(Qt::AltModifier | Qt::ShiftModifier) << true
-            << "";
-        QTest::newRow("Alt+Shift+I on a button")
-            << "BitBtnLosGehts" << int(Qt::Key_I) << int(Qt::AltModifier | Qt::ShiftModifier)
-            << true << "";
-        QTest::newRow("I right after start, on the input group")
-            << "GrpBoxEingabe" << int(Qt::Key_I) << none << true << "";
-        QTest::newRow("Shift+I on a button")
-            << "BitBtnLosGehts" << int(Qt::Key_I) << int(Qt::ShiftModifier) << true << "";
-        QTest::newRow("I on the heading")
-            << "PnlUeberschrift" << int(Qt::Key_I) << none << true << "";
-        QTest::newRow("i in an input is typed")
-            << "EdtEingabe1" << int(Qt::Key_I) << none << false << "i";
-        QTest::newRow("I in an output is no accelerator")
-            << "EdtAusgabe1" << int(Qt::Key_I) << none << false << "";
-        QTest::newRow("the start button has no accelerator")
-            << "GrpBoxEingabe" << int(Qt::Key_L) << none << false << "";
-        QTest::newRow("Alt+L neither") << "EdtEingabe2" << int(Qt::Key_L) << alt << false << "";
-        QTest::newRow("the groups have none")
-            << "GrpBoxAusgabe" << int(Qt::Key_A) << alt << false << "";
-    }
-    void accelerator() {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, opens);
-        QFETCH(QString, firstInput);
-        FocusOn(focus);
-        ModalBoxWatcher watcher;
-        watcher.Run([&] { Press(key, Qt::KeyboardModifiers(modifiers)); });
-        QCOMPARE(watcher.Boxes().size(), opens ? 1 : 0);
-        if (opens) QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Informationen"));
-        QCOMPARE(TextOf(form_->EdtEingabe1), firstInput);
-        QCOMPARE(Outputs(), QStringList({"", ""}));
-    }
-
-    void escapeDoesNothing_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("input group") << "GrpBoxEingabe";
-        QTest::newRow("input") << "EdtEingabe1";
-        QTest::newRow("button") << "BitBtnInformation";
-    }
-    void escapeDoesNothing() {
-        QFETCH(QString, focus);
-        SetInputs("1", "2");
-        FocusOn(focus);
-        ModalBoxWatcher watcher;
-        watcher.Run([&] { Press(Qt::Key_Escape); });
-        QVERIFY(watcher.Boxes().isEmpty());
-        QVERIFY(form_->Visible());
-        QCOMPARE(FocusName(), focus);
-        QCOMPARE(TextOf(form_->EdtEingabe1), QStringLiteral("1"));
-        QCOMPARE(Outputs(), QStringList({"", ""}));
     }
 
     void exchange_data() {
@@ -555,47 +336,6 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("BitBtnLosGehts"));
     }
 
-    void errorBoxClosesAndGivesTheFocusBack_data() {
-        QTest::addColumn<int>("closeWith");  // 0: click OK
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
-        QTest::newRow("OK button") << 0;
-    }
-    void errorBoxClosesAndGivesTheFocusBack() {
-        QFETCH(int, closeWith);
-        FocusOn("EdtEingabe2");
-        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
-            if (closeWith == 0) {
-                ModalBoxWatcher::ClickOk(box);
-            } else {
-                ModalBoxWatcher::PressKey(box, closeWith);
-            }
-        });
-        watcher.Run([&] { Press(Qt::Key_Return); });
-        QCOMPARE(watcher.Boxes().size(), 1);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(Window()));
-        QCOMPARE(FocusName(), QStringLiteral("EdtEingabe2"));
-        Type("3");
-        QCOMPARE(TextOf(form_->EdtEingabe2), QStringLiteral("3"));
-    }
-
-    void errorBoxFitsTheScreenForAHugeInput() {
-        const QString huge(30000, QLatin1Char('9'));
-        SetInputs(huge, "1");
-        ModalBoxWatcher watcher;
-        watcher.Run([&] { Press(Qt::Key_Return); });
-        QCOMPARE(watcher.Boxes().size(), 1);
-        const ModalBoxWatcher::Box& box = watcher.Boxes().front();
-        QCOMPARE(box.message, "'" + huge + "' ist kein gültiger Integerwert.");
-        QVERIFY2(box.screen.contains(box.frame), qPrintable(QStringLiteral("box %1,%2 %3x%4")
-                                                                .arg(box.frame.x())
-                                                                .arg(box.frame.y())
-                                                                .arg(box.frame.width())
-                                                                .arg(box.frame.height())));
-        QVERIFY(box.screen.contains(box.okButton));
-    }
-
     // The fields set no length limit of their own: a pasted text longer than QLineEdit's
     // default of 32,767 characters is kept whole and quoted whole.
     void aPastedHugeInputIsKeptWhole() {
@@ -674,7 +414,7 @@ private slots:
         QFETCH(int, closeWith);
         SetInputs("1", "2");
         FocusOn("BitBtnInformation");
-        ModalBoxWatcher watcher([closeWith](QtMessageBox& box) {
+        ModalBoxWatcher watcher([closeWith](QWidget& box) {
             if (closeWith == 0) {
                 ModalBoxWatcher::ClickOk(box);
             } else if (closeWith == -1) {

@@ -17,7 +17,6 @@
 #include "platform/TForm.hpp"
 #include "platform/TMessageForm.hpp"
 #include "platform/qt/QtEdit.hpp"
-#include "platform/qt/QtMessageBox.hpp"
 #include "platform/qt/QtNative.hpp"
 #include "tests/support/ModalBoxWatcher.hpp"
 #include "tests/support/QtTestMain.hpp"
@@ -139,11 +138,21 @@ private slots:
     }
 
     void shortMessagesAreNotWrapped() {
-        const TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.");
-        auto* view = BoxOf(box).findChild<QTextEdit*>();
-        QVERIFY(view != nullptr);
-        QCOMPARE(view->document()->blockCount(), 1);
-        QCOMPARE(view->document()->firstBlock().layout()->lineCount(), 1);
+        int blocks = 0;
+        int lines = 0;
+        ModalBoxWatcher watcher([&](QWidget& box) {
+            const QTextDocument* shown = box.findChild<QTextEdit*>()->document();
+            blocks = shown->blockCount();
+            lines = shown->firstBlock().layout()->lineCount();
+            ModalBoxWatcher::PressKey(box, Qt::Key_Escape);
+        });
+        watcher.Run([] {
+            TMessageForm box(TMsgDlgType::mtError, "t", "'abc' ist kein gültiger Integerwert.");
+            box.ShowModal();
+        });
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(blocks, 1);
+        QCOMPARE(lines, 1);
     }
 
     // The Linux look of a box: 11 pixels of margin, the 32 by 32 icon at the top left, 12
@@ -157,11 +166,22 @@ private slots:
     }
     void messageBoxLayout() {
         QFETCH(QString, message);
-        const TMessageForm form(TMsgDlgType::mtInformation, "t", message.toStdString());
-        const QtMessageBox& box = BoxOf(form);
-        const QRect icon = box.findChild<QLabel*>()->geometry();
-        const QRect text = box.findChild<QTextEdit*>()->geometry();
-        const QRect ok = box.findChild<QPushButton*>()->geometry();
+        QRect icon;
+        QRect text;
+        QRect ok;
+        QSize box;
+        ModalBoxWatcher watcher([&](QWidget& shown) {
+            icon = shown.findChild<QLabel*>()->geometry();
+            text = shown.findChild<QTextEdit*>()->geometry();
+            ok = shown.findChild<QPushButton*>()->geometry();
+            box = shown.size();
+            ModalBoxWatcher::PressKey(shown, Qt::Key_Escape);
+        });
+        watcher.Run([&] {
+            TMessageForm form(TMsgDlgType::mtInformation, "t", message.toStdString());
+            form.ShowModal();
+        });
+        QCOMPARE(watcher.Boxes().size(), 1);
         QCOMPARE(icon, QRect(11, 11, 32, 32));
         QCOMPARE(text.topLeft(), QPoint(11 + 32 + 12, 11));
         QVERIFY(ok.width() >= 88);
@@ -173,7 +193,7 @@ private slots:
 
     void ctrlCCopiesTheMessage() {
         QGuiApplication::clipboard()->clear();
-        ModalBoxWatcher watcher([](QtMessageBox& box) {
+        ModalBoxWatcher watcher([](QWidget& box) {
             QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
             ModalBoxWatcher::PressKey(box, Qt::Key_Escape);
         });

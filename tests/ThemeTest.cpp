@@ -1,14 +1,11 @@
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "app/uDidoderuvod.hpp"
 #include "platform/Contrast.hpp"
@@ -77,9 +74,8 @@ double StrongestContrast(const QImage& framed, int frame = 0, int hue = kAnyHue)
 }
 
 // The hues of the green check mark and the teal question mark.
-int GlyphHue(const QPushButton& button) {
-    return button.objectName() == QLatin1String("BitBtnLosGehts") ? 120 : 180;
-}
+constexpr int kCheckMarkHue = 120;
+constexpr int kQuestionMarkHue = 180;
 
 }  // namespace
 
@@ -110,40 +106,47 @@ private slots:
             QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
                      "the desktop's theme was meant to be dark");
         }
-        Measure();
+        // The heading and the glyphs on the palettes the test sets are the behaviour test's, on
+        // every backend; on the desktop's own they are measured here.
+        Measure(palette == QLatin1String("desktop"));
         QApplication::setPalette(original);
     }
 
 private:
-    void Measure() {
+    void Measure(bool headingAndGlyphs) {
         TForm1 form;
         form.Show();
-        QWidget& window = WidgetOf<QWidget>(form);
+        QWidget& window = WidgetOf(form);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // Inside the bevel and the button frames, which are the style's and not measured.
         constexpr int kBevel = 2;
         constexpr int kButtonFrame = 3;
-        const double heading = StrongestContrast(
-            window.findChild<QLabel*>("PnlUeberschrift")->grab().toImage(), kBevel);
-        QVERIFY2(heading >= kTextContrast, qPrintable(QString::number(heading)));
-        for (QLabel* label : window.findChildren<QLabel*>(QRegularExpression("^Lbl"))) {
-            const double contrast = StrongestContrast(label->grab().toImage());
-            QVERIFY2(contrast >= kTextContrast,
-                     qPrintable(label->objectName() + ": " + QString::number(contrast)));
+        if (headingAndGlyphs) {
+            const double heading =
+                StrongestContrast(WidgetOf(*form.PnlUeberschrift).grab().toImage(), kBevel);
+            QVERIFY2(heading >= kTextContrast, qPrintable(QString::number(heading)));
+            qInfo("heading %.2f:1", heading);
         }
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            const QImage image = button->grab().toImage();
+        for (const TLabel* label :
+             {form.LblEingabe1, form.LblEingabe2, form.LblAusgabe1, form.LblAusgabe2}) {
+            const double contrast = StrongestContrast(WidgetOf(*label).grab().toImage());
+            QVERIFY2(contrast >= kTextContrast, qPrintable(QString::fromStdString(label->Name()) +
+                                                           ": " + QString::number(contrast)));
+        }
+        for (const auto& [button, hue] : {std::pair{form.BitBtnLosGehts, kCheckMarkHue},
+                                          std::pair{form.BitBtnInformation, kQuestionMarkHue}}) {
+            const QString name = QString::fromStdString(button->Name());
+            const QImage image = WidgetOf(*button).grab().toImage();
             const double caption = StrongestContrast(image, kButtonFrame);
-            const double glyph = StrongestContrast(image, kButtonFrame, GlyphHue(*button));
-            QVERIFY2(caption >= kTextContrast,
-                     qPrintable(button->objectName() + ": " + QString::number(caption)));
+            QVERIFY2(caption >= kTextContrast, qPrintable(name + ": " + QString::number(caption)));
+            qInfo("%s: caption %.2f:1", qPrintable(name), caption);
+            if (!headingAndGlyphs) continue;
+            const double glyph = StrongestContrast(image, kButtonFrame, hue);
             QVERIFY2(glyph >= kGraphicContrast,
-                     qPrintable(button->objectName() + " glyph: " + QString::number(glyph)));
-            qInfo("%s: caption %.2f:1, glyph %.2f:1", qPrintable(button->objectName()), caption,
-                  glyph);
+                     qPrintable(name + " glyph: " + QString::number(glyph)));
+            qInfo("%s: glyph %.2f:1", qPrintable(name), glyph);
         }
-        qInfo("heading %.2f:1", heading);
     }
 };
 

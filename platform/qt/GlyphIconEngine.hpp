@@ -2,15 +2,16 @@
 
 #include <QIconEngine>
 
-#include "platform/TBitBtnKind.hpp"
+#include "platform/Glyph.hpp"
+#include "platform/TColor.hpp"
 
 namespace tueftelmond {
 
-// Draws a button kind's glyph as vectors, so it stays sharp at any size and screen density;
-// the disabled mode gets the classic greyed copy with a light emboss.
+// Strokes a glyph's lines as vectors, so it stays sharp at any size and screen density; the
+// disabled mode gets the greyed copy over its light emboss.
 class GlyphIconEngine : public QIconEngine {
 public:
-    explicit GlyphIconEngine(TBitBtnKind kind);
+    GlyphIconEngine(const Glyph& glyph, TColor::Rgb colour);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -19,7 +20,8 @@ public:
 private:
     void PaintShape(QPainter& painter, const QColor& color) const;
 
-    TBitBtnKind kind_;
+    const Glyph& glyph_;
+    TColor::Rgb colour_;
 };
 
 }  // namespace tueftelmond

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "platform/TFormBackend.hpp"
-#include "platform/qt/QtForm.hpp"
-#include "platform/qt/QtMessageBox.hpp"
+#include "platform/qt/QtWindow.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -17,9 +15,13 @@ struct KeyPair {
 
 // Shift+Tab comes as Backtab; keypad Enter as Enter.
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Tab, TKey::Tab},     {Qt::Key_Backtab, TKey::Tab},   {Qt::Key_Return, TKey::Enter},
-    {Qt::Key_Enter, TKey::Enter}, {Qt::Key_Escape, TKey::Escape}, {Qt::Key_Left, TKey::Left},
-    {Qt::Key_Right, TKey::Right}, {Qt::Key_Up, TKey::Up},         {Qt::Key_Down, TKey::Down},
+    {Qt::Key_Tab, TKey::Tab},       {Qt::Key_Backtab, TKey::Tab},
+    {Qt::Key_Return, TKey::Enter},  {Qt::Key_Enter, TKey::Enter},
+    {Qt::Key_Escape, TKey::Escape}, {Qt::Key_Space, TKey::Space},
+    {Qt::Key_Left, TKey::Left},     {Qt::Key_Right, TKey::Right},
+    {Qt::Key_Up, TKey::Up},         {Qt::Key_Down, TKey::Down},
+    {Qt::Key_PageUp, TKey::PageUp}, {Qt::Key_PageDown, TKey::PageDown},
+    {Qt::Key_Home, TKey::Home},     {Qt::Key_End, TKey::End},
 };
 
 TKey KeyOf(int key) {
@@ -43,8 +45,8 @@ bool Deliver(QWidget& focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-bool ObeyForm(TForm& form, QWidget& focus, const QKeyEvent& key) {
-    switch (TFormBackend::KeyDown(form, KeyTranslator::ToKeyEvent(key))) {
+bool Obey(QtWindow& window, QWidget& focus, const QKeyEvent& key) {
+    switch (window.KeyDown(KeyTranslator::ToKeyEvent(key))) {
         case TKeyOutcome::ToControl:
             return false;
         case TKeyOutcome::Taken:
@@ -67,12 +69,8 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || watched != focus) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (auto* box = dynamic_cast<QtMessageBox*>(focus->window())) {
-        return box->HandleKey(ToKeyEvent(key));
-    }
-    auto* window = dynamic_cast<QtForm*>(focus->window());
-    if (window == nullptr || window->Form() == nullptr) return false;
-    return ObeyForm(*window->Form(), *focus, key);
+    auto* window = dynamic_cast<QtWindow*>(focus->window());
+    return window != nullptr && Obey(*window, *focus, key);
 }
 
 Qt::Key KeyTranslator::ToQtKey(const TKeyEvent& key) {

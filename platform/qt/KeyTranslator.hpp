@@ -8,8 +8,8 @@ class QKeyEvent;
 
 namespace tueftelmond {
 
-// Hands every key pressed in the program's windows to the layer's rules, as a neutral key, and
-// does what they decide: a form's keys go to its dialog rules, a message box's to the box's.
+// Hands every key pressed in the program's windows to the layer, as a neutral key reported by
+// the window it was pressed in, and does what the layer decides.
 //
 // It filters the application's events rather than each window's because buttons consume the
 // arrow keys themselves before any parent could see them.

@@ -16,28 +16,25 @@
 #include "platform/qt/QtAnnouncer.hpp"
 #include "platform/qt/QtButton.hpp"
 #include "platform/qt/QtEdit.hpp"
-#include "platform/qt/QtForm.hpp"
-#include "platform/qt/QtMessageBox.hpp"
+#include "platform/qt/QtPanel.hpp"
+#include "platform/qt/QtStyling.hpp"
+#include "platform/qt/QtWindow.hpp"
+#include "platform/qt/RoleAccessible.hpp"
 
 namespace tueftelmond {
 namespace {
 
-// A form is a plain QWidget to Qt, which screen readers would meet as a mere filler; they
-// should meet it as the application's window, named by its caption. A read-only field is
-// read only to them, not editable as well, as Qt would have it; a button tells its
-// accelerator, a message box is the alert or the dialog the layer says it is, and a live
-// group's announcements are notifications.
+// A window is a plain QWidget to Qt, and a heading a label, which screen readers would meet as
+// a mere filler and as static text; they meet them in the role the layer gave them. A
+// read-only field is read only to them, not editable as well, as Qt would have it; a button
+// tells its accelerator, and a live group's announcements are notifications.
 QAccessibleInterface* Accessible(const QString&, QObject* object) {
-    if (auto* form = dynamic_cast<QtForm*>(object)) {
-        return new QAccessibleWidget(form, QAccessible::Window);
-    }
+    if (auto* window = dynamic_cast<QtWindow*>(object)) return new RoleAccessible(window);
+    if (auto* panel = dynamic_cast<QtPanel*>(object)) return new RoleAccessible(panel);
     if (auto* edit = dynamic_cast<QtEdit*>(object)) return new EditAccessible(edit);
     if (auto* button = dynamic_cast<QtButton*>(object)) return new ButtonAccessible(button);
     if (auto* announcer = dynamic_cast<QtAnnouncer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);
-    }
-    if (auto* box = dynamic_cast<QtMessageBox*>(object)) {
-        return new QAccessibleWidget(box, box->AccessibleRole());
     }
     return nullptr;
 }
@@ -80,6 +77,16 @@ QtApplication::QtApplication(int& argc, char** argv)
     QAccessible::installFactory(Accessible);
 }
 
+void QtApplication::SetTitle(const std::string& title) { setApplicationName(ToQString(title)); }
+
+void QtApplication::SetIcon(const TIcon& icon) { setWindowIcon(ToQIcon(icon)); }
+
+void QtApplication::SetApplicationId(const std::string& id) { setDesktopFileName(ToQString(id)); }
+
+void QtApplication::Run() { exec(); }
+
+void QtApplication::Quit() { quit(); }
+
 bool QtApplication::notify(QObject* receiver, QEvent* event) {
     std::exception_ptr escaped;
     try {
@@ -118,5 +125,11 @@ void QtApplication::FinishStart() {
     }
     HeldMessages().clear();
 }
+
+std::unique_ptr<NativeApplication> MakeNativeApplication(int& argc, char** argv) {
+    return std::make_unique<QtApplication>(argc, argv);
+}
+
+std::string NativeExecutablePath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 }  // namespace tueftelmond

@@ -2,24 +2,41 @@
 
 #include <QIcon>
 
+#include "platform/Accelerator.hpp"
 #include "platform/TBitBtn.hpp"
 #include "platform/qt/DropEarlyAccessible.hpp"
 #include "platform/qt/GlyphIconEngine.hpp"
 
 namespace tueftelmond {
 
-QtButton::QtButton(QWidget* parent) : QPushButton(parent) {
+QtButton::QtButton(QWidget* parent) : QtPart(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setIconSize(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize));
     DropEarlyAccessible(this);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onPress_) onPress_();
+    });
 }
 
-void QtButton::SetKind(TBitBtnKind kind) {
-    setIcon(kind == TBitBtnKind::bkCustom ? QIcon() : QIcon(new GlyphIconEngine(kind)));
+// Qt would make the marked letter a shortcut of its own, pressed with Alt. The letter stays
+// underlined, and screen readers hear Alt and the letter as the button's key.
+void QtButton::SetText(std::string_view text) {
+    setText(ToQString(text));
+    setShortcut(QKeySequence());
+    const char accelerator = AcceleratorOf(text);
+    accelerator_ = accelerator == 0 ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key(accelerator));
 }
 
-void QtButton::SetAccelerator(const QKeySequence& accelerator) { accelerator_ = accelerator; }
+void QtButton::SetGlyph(const Glyph* glyph, TColor::Rgb colour) {
+    setIcon(glyph == nullptr ? QIcon() : QIcon(new GlyphIconEngine(*glyph, colour)));
+}
+
+void QtButton::DrawAsDefault(bool isDefault) { setDefault(isDefault); }
+
+TSize QtButton::NaturalSize() const { return {sizeHint().width(), sizeHint().height()}; }
+
+void QtButton::SetOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
 
 const QKeySequence& QtButton::Accelerator() const { return accelerator_; }
 

@@ -2,23 +2,30 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <functional>
 
-#include "platform/TBitBtnKind.hpp"
+#include "platform/NativeButton.hpp"
+#include "platform/qt/QtPart.hpp"
 
 namespace tueftelmond {
 
-// The push button behind a TBitBtn, with its kind's glyph. Its accelerator is told to screen
-// readers only: the form's rules press it, not Qt.
-class QtButton : public QPushButton {
+// A push button with its glyph. Its accelerator is told to screen readers only: the layer's
+// rules press it, not Qt.
+class QtButton : public QtPart<QPushButton, NativeButton> {
 public:
     explicit QtButton(QWidget* parent);
 
-    void SetKind(TBitBtnKind kind);
-    void SetAccelerator(const QKeySequence& accelerator);
+    void SetText(std::string_view text) override;
+    void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override;
+    void DrawAsDefault(bool isDefault) override;
+    TSize NaturalSize() const override;
+    void SetOnPress(std::function<void()> handler) override;
+
     const QKeySequence& Accelerator() const;
 
 private:
     QKeySequence accelerator_;
+    std::function<void()> onPress_;
 };
 
 }  // namespace tueftelmond

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/TEdit.hpp"
-#include "platform/qt/QtStyling.hpp"
-
 namespace tueftelmond {
 namespace {
 
@@ -27,27 +24,36 @@ qsizetype ChangedCharacters(const QString& before, const QString& after) {
 
 }  // namespace
 
-QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent) {
+QtEdit::QtEdit(QWidget* parent) : QtPart(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The field takes text of any length; QLineEdit would cut it at 32,767 characters.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         CountChange(text);
-        ShowWholeTextAsToolTip();
+        if (onEdited_) onEdited_();
     });
 }
 
 // QLineEdit leaves the caret, and so the view, at the end of a text it is given; a number
 // whose sign and leading digits are scrolled out of sight reads as another number.
-void QtEdit::SetTextFromStart(const QString& text) {
-    setText(text);
+void QtEdit::SetText(std::string_view text) {
+    setText(ToQString(text));
     setCursorPosition(0);
 }
 
-void QtEdit::resizeEvent(QResizeEvent* event) {
-    QLineEdit::resizeEvent(event);
-    ShowWholeTextAsToolTip();
+std::string QtEdit::Text() const { return text().toStdString(); }
+
+void QtEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+
+void QtEdit::SelectAll() { selectAll(); }
+
+int QtEdit::TextRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
 }
+
+void QtEdit::SetOnEdited(std::function<void()> handler) { onEdited_ = std::move(handler); }
 
 // The history is trimmed between edits, never while QLineEdit is in the middle of one.
 void QtEdit::keyPressEvent(QKeyEvent* event) {
@@ -81,14 +87,6 @@ void QtEdit::KeepUndoWithinBudget() {
         setSelection(selectionFrom, selectionLength);
     }
     undoEntries_ = 0;
-}
-
-void QtEdit::ShowWholeTextAsToolTip() {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect textArea = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int textWidth = fontMetrics().horizontalAdvance(text());
-    setToolTip(ToQString(TEdit::ToolTipFor(text().toStdString(), textWidth, textArea.width())));
 }
 
 }  // namespace tueftelmond

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
+
+#include "platform/NativeEdit.hpp"
+#include "platform/qt/QtPart.hpp"
 
 namespace tueftelmond {
 
-// The line edit behind a TEdit, with a bounded undo history. Text the program sets is shown
-// from its start, and a text too long for the field is shown whole in its tooltip.
-class QtEdit : public QLineEdit {
+// A line edit with a bounded undo history. Text the program sets is shown from its start.
+class QtEdit : public QtPart<QLineEdit, NativeEdit> {
 public:
     // How many typed, pasted or deleted characters the undo history may hold before it is
     // dropped. QLineEdit keeps one entry per character, without limit.
@@ -14,18 +17,22 @@ public:
 
     explicit QtEdit(QWidget* parent);
 
-    void SetTextFromStart(const QString& text);
+    void SetText(std::string_view text) override;
+    std::string Text() const override;
+    void SetReadOnly(bool readOnly) override;
+    void SelectAll() override;
+    int TextRoom() const override;
+    void SetOnEdited(std::function<void()> handler) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void CountChange(const QString& changed);
     void KeepUndoWithinBudget();
-    void ShowWholeTextAsToolTip();
 
+    std::function<void()> onEdited_;
     QString countedText_;
     qsizetype undoEntries_ = 0;
 };

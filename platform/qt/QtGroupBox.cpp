@@ -3,9 +3,18 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include "platform/qt/QtAnnouncer.hpp"
+
 namespace tueftelmond {
 
-QtGroupBox::QtGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::TabFocus); }
+QtGroupBox::QtGroupBox(QWidget* parent) : QtPart(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void QtGroupBox::SetText(std::string_view text) { setTitle(ToQString(text)); }
+
+void QtGroupBox::Announce(std::string_view text) {
+    if (announcer_ == nullptr) announcer_ = new QtAnnouncer(this);
+    announcer_->Announce(ToQString(text));
+}
 
 void QtGroupBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

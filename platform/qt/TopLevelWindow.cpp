@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/qt/ScreenCentre.hpp"
 #include "platform/qt/X11Placement.hpp"
 
 namespace tueftelmond {
@@ -12,10 +11,7 @@ TopLevelWindow::TopLevelWindow(QWidget& window) : QObject(&window), window_(wind
     window.installEventFilter(this);
 }
 
-void TopLevelWindow::Centre() {
-    CentreOnScreen(window_);
-    centreWithFrame_ = true;
-}
+void TopLevelWindow::CentreOnceFramed() { centreWithFrame_ = true; }
 
 // The window manager adds its frame only after the window is mapped, when the first centring
 // could not count it; once the frame is there, the window manager is asked to centre the

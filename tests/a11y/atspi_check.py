@@ -17,7 +17,7 @@ APPLICATION = "Didoderuvod"
 
 EXPECTED_NAMES = [
     ("frame", "Tüftelmond (V1.0)"),
-    ("label", "Was mache ich?"),
+    ("heading", "Was mache ich?"),
     ("panel", "Eingabe"),
     ("panel", "Ausgabe"),
     ("text", "Eingabe, Erste Zahl"),

@@ -159,8 +159,9 @@ TEST_F(Behaviour, TabWalksTheTabStopsAndWrapsBothWays) {
     EXPECT_EQ(Walk(Key(TKey::Tab), 9),
               (std::vector<std::string>{"Inputs1", "Inputs2", "Next", "Help", "Outputs", "Outputs1",
                                         "Outputs2", "Inputs", "Inputs1"}));
-    EXPECT_EQ(Walk(Key(TKey::Tab, kShift), 3),
-              (std::vector<std::string>{"Inputs", "Outputs2", "Outputs1"}));
+    EXPECT_EQ(Walk(Key(TKey::Tab, kShift), 9),
+              (std::vector<std::string>{"Inputs", "Outputs2", "Outputs1", "Outputs", "Help", "Next",
+                                        "Inputs2", "Inputs1", "Inputs"}));
 }
 
 TEST_F(Behaviour, AltOrCtrlHeldMovesNothing) {
@@ -172,9 +173,12 @@ TEST_F(Behaviour, AltOrCtrlHeldMovesNothing) {
     const std::vector<Row> rows = {
         {"Alt+Tab on a group", form_->inputs, Key(TKey::Tab, kAlt)},
         {"Ctrl+Tab in a field", form_->input1, Key(TKey::Tab, kCtrl)},
+        {"Alt+Tab in a field", form_->input1, Key(TKey::Tab, kAlt)},
         {"Alt+Down on a button", form_->next, Key(TKey::Down, kAlt)},
         {"Alt+Right on a group", form_->outputs, Key(TKey::Right, kAlt)},
         {"Escape on a button", form_->help, Key(TKey::Escape)},
+        {"Escape on a group", form_->inputs, Key(TKey::Escape)},
+        {"Escape in a field", form_->input1, Key(TKey::Escape)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -183,6 +187,7 @@ TEST_F(Behaviour, AltOrCtrlHeldMovesNothing) {
         EXPECT_EQ(driver_->FocusedName(), row.from->Name());
     }
     EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(form_->Visible());
 }
 
 TEST_F(Behaviour, ArrowsStepAmongSiblingsInTabOrderPastTabStops) {
@@ -289,6 +294,9 @@ TEST_F(Behaviour, AnAcceleratorIsALetterWhateverTheCase) {
         {"Alt+H in a read-only field", form_->output2, Letter('H', kAlt), true, ""},
         {"H alone on a group", form_->inputs, Letter('H'), true, ""},
         {"Shift+H alone on a button", form_->next, Letter('H', kShift), true, ""},
+        {"Alt+H on a button", form_->next, Letter('H', kAlt), true, ""},
+        {"Alt+Shift+H on a button", form_->next, Letter('H', kAltShift), true, ""},
+        {"H alone on the heading", form_->heading, Letter('H'), true, ""},
         {"H alone in a field is typed", form_->input1, Letter('H'), false, "h"},
         {"Shift+H in a field is typed", form_->input1, Letter('H', kShift), false, "H"},
         {"H in a read-only field is no accelerator", form_->output1, Letter('H'), false, ""},
@@ -296,6 +304,7 @@ TEST_F(Behaviour, AnAcceleratorIsALetterWhateverTheCase) {
         {"a letter no button has", form_->inputs, Letter('W'), false, ""},
         {"Alt and a letter no button has types nothing", form_->input1, Letter('W', kAlt), false,
          ""},
+        {"Alt and a letter no button has on a group", form_->outputs, Letter('W', kAlt), false, ""},
     };
     CloseBoxesWith(Key(TKey::Escape));
     for (const Row& row : rows) {

@@ -7,15 +7,34 @@
 #include <QTest>
 #include <algorithm>
 
+#include "platform/qt/QtNative.hpp"
+
 namespace tueftelmond {
 
-void ModalBoxWatcher::PressKey(QtMessageBox& box, int key) {
+void ModalBoxWatcher::PressKey(QWidget& box, int key) {
     QTest::keyClick(box.windowHandle(), static_cast<Qt::Key>(key));
 }
 
-void ModalBoxWatcher::ClickOk(QtMessageBox& box) {
+void ModalBoxWatcher::ClickOk(QWidget& box) {
     auto* ok = box.findChild<QPushButton*>();
     QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+TMessageForm* ModalBoxWatcher::OpenBox() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (TMessageForm* box : TMessageForm::OpenBoxes()) {
+        if (&WidgetOf(*box) == modal && modal->isVisible()) return box;
+    }
+    return nullptr;
+}
+
+// The window system may call the box active before Qt's widgets have followed: until then
+// keys still reach the focus of the window below.
+bool ModalBoxWatcher::WaitUntilActive(QWidget& box) {
+    return QTest::qWaitFor([&box] {
+        const QWidget* focus = QApplication::focusWidget();
+        return QApplication::activeWindow() == &box && focus != nullptr && focus->window() == &box;
+    });
 }
 
 ModalBoxWatcher::ModalBoxWatcher(Closer closer) : closer_(std::move(closer)) {
@@ -41,15 +60,17 @@ void ModalBoxWatcher::Run(const std::function<void()>& action) {
 }
 
 void ModalBoxWatcher::Look() {
-    auto* box = dynamic_cast<QtMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box == answered_) return;
-    answered_ = box;
-    const bool active = QTest::qWaitForWindowActive(box);
-    const auto* ok = box->findChild<QPushButton*>();
-    boxes_.append(Box{box->windowTitle(), box->Message(), box->Type(), box->frameGeometry(),
-                      QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
-                      box->screen()->availableGeometry(), box->isModal(), active});
-    closer_(*box);
+    const TMessageForm* form = OpenBox();
+    if (form == nullptr) return;
+    QWidget& box = WidgetOf(*form);
+    if (&box == answered_) return;
+    answered_ = &box;
+    const bool active = WaitUntilActive(box);
+    const auto* ok = box.findChild<QPushButton*>();
+    boxes_.append(Box{box.windowTitle(), QString::fromStdString(form->Message()), form->Type(),
+                      box.frameGeometry(), QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
+                      box.screen()->availableGeometry(), box.isModal(), active});
+    closer_(box);
 }
 
 }  // namespace tueftelmond

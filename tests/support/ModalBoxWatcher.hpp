@@ -6,9 +6,10 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
-#include "platform/qt/QtMessageBox.hpp"
+#include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
 
@@ -27,14 +28,17 @@ public:
         bool modal;
         bool active;  // took the keyboard from the window below
     };
-    using Closer = std::function<void(QtMessageBox&)>;
+    // The box's window.
+    using Closer = std::function<void(QWidget&)>;
 
-    static void PressKey(QtMessageBox& box, int key);
-    static void ClickOk(QtMessageBox& box);
+    static void PressKey(QWidget& box, int key);
+    static void ClickOk(QWidget& box);
+    // The box whose window is open on the screen now, if any.
+    static TMessageForm* OpenBox();
+    // Whether the box has become the active window, with the focus in it, before a deadline.
+    static bool WaitUntilActive(QWidget& box);
 
-    explicit ModalBoxWatcher(Closer closer = [](QtMessageBox& box) {
-        PressKey(box, Qt::Key_Return);
-    });
+    explicit ModalBoxWatcher(Closer closer = [](QWidget& box) { PressKey(box, Qt::Key_Return); });
 
     // Runs the action, then waits until no button is still in the middle of an animated click
     // and no box is left open.
@@ -46,7 +50,7 @@ private:
 
     Closer closer_;
     QTimer poll_;
-    QPointer<QtMessageBox> answered_;
+    QPointer<QWidget> answered_;
     QList<Box> boxes_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,14 +11,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/qt/KeyTranslator.hpp"
-#include "platform/qt/QtMessageBox.hpp"
 #include "platform/qt/QtNative.hpp"
 #include "platform/qt/QtStyling.hpp"
+#include "platform/qt/QtWindow.hpp"
 #include "tests/behaviour/BackendDriver.hpp"
+#include "tests/support/ModalBoxWatcher.hpp"
+#include "tests/support/NamedWidgets.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -44,25 +50,88 @@ void Press(QWindow* window, const TKeyEvent& key) {
                         ModifiersOf(key.shift));
 }
 
+// What screen readers are told, back in the layer's words.
+TAccessibleRole FromQt(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::Window:
+            return TAccessibleRole::Window;
+        case QAccessible::Dialog:
+            return TAccessibleRole::Dialog;
+        case QAccessible::AlertMessage:
+            return TAccessibleRole::Alert;
+        case QAccessible::Heading:
+            return TAccessibleRole::Heading;
+        case QAccessible::Grouping:
+            return TAccessibleRole::Grouping;
+        case QAccessible::EditableText:
+            return TAccessibleRole::Text;
+        case QAccessible::Button:
+            return TAccessibleRole::Button;
+        case QAccessible::Graphic:
+            return TAccessibleRole::Icon;
+        default:
+            return TAccessibleRole::Label;
+    }
+}
+
 class QtBoxView : public BoxView {
 public:
-    explicit QtBoxView(QtMessageBox& box) : box_(box) {}
+    explicit QtBoxView(const TMessageForm& box)
+        : box_(box),
+          window_(WidgetOf(box)),
+          text_(dynamic_cast<QTextEdit&>(NativeTextOf(box))),
+          ok_(dynamic_cast<QPushButton&>(NativeOkOf(box))) {}
 
-    std::string Caption() override { return box_.windowTitle().toStdString(); }
-    std::string Message() override { return box_.Message().toStdString(); }
+    std::string Caption() override { return window_.windowTitle().toStdString(); }
+    std::string Message() override { return box_.Message(); }
     TMsgDlgType Type() override { return box_.Type(); }
-    TRect Frame() override { return ToTRect(box_.frameGeometry()); }
-    TRect OkButton() override {
-        const QPushButton& ok = Ok();
-        return ToTRect(QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size()));
+    TRect Frame() override { return ToTRect(window_.frameGeometry()); }
+    TRect OkButton() override { return ToTRect(QRect(ok_.mapToGlobal(QPoint(0, 0)), ok_.size())); }
+    void PressKey(const TKeyEvent& key) override { Press(window_.windowHandle(), key); }
+    void ClickOk() override { QTest::mouseClick(&ok_, Qt::LeftButton); }
+    std::string FocusedPart() override {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == &text_) return "Message";
+        return focus == &ok_ ? "OK" : "";
     }
-    void PressKey(const TKeyEvent& key) override { Press(box_.windowHandle(), key); }
-    void ClickOk() override { QTest::mouseClick(&Ok(), Qt::LeftButton); }
+    int ScrollTop() override { return text_.verticalScrollBar()->value(); }
+    void Wheel(int notches) override {
+        QWidget* viewport = text_.viewport();
+        const QPointF inside(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent wheel(inside, viewport->mapToGlobal(inside), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
+    // Pressed at the first character and released after the last, as the pointer selects.
+    void SelectInMessage(int first, int count) override {
+        QWidget* viewport = text_.viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, At(first));
+        QMouseEvent drag(QEvent::MouseMove, At(first + count),
+                         viewport->mapToGlobal(At(first + count)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drag);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, At(first + count));
+    }
+    void Minimise() override {
+        window_.setWindowState(window_.windowState() | Qt::WindowMinimized);
+    }
+    bool Minimised() override {
+        QCoreApplication::processEvents();
+        return window_.isMinimized();
+    }
 
 private:
-    QPushButton& Ok() const { return *box_.findChild<QPushButton*>(); }
+    // The middle of the left edge of the character at the position in the shown text.
+    QPoint At(int position) const {
+        QTextCursor cursor(text_.document());
+        cursor.setPosition(position);
+        return text_.cursorRect(cursor).center();
+    }
 
-    QtMessageBox& box_;
+    const TMessageForm& box_;
+    QWidget& window_;
+    QTextEdit& text_;
+    QPushButton& ok_;
 };
 
 class QtDriver : public BackendDriver {
@@ -88,6 +157,7 @@ public:
     }
 
     void Show(TForm& form) override {
+        form_ = &form;
         form.Show();
         QWidget& window = WidgetOf<QWidget>(form);
         window_ = &window;
@@ -105,8 +175,8 @@ public:
     }
 
     std::string FocusedName() override {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName().toStdString() : std::string();
+        return form_ != nullptr ? NameOfWidget(*form_, QApplication::focusWidget()).toStdString()
+                                : std::string();
     }
 
     std::string ShownText(const TControl& control) override {
@@ -133,6 +203,18 @@ public:
 
     bool DrawnAsDefault(const TBitBtn& button) override {
         return WidgetOf<QPushButton>(button).isDefault();
+    }
+
+    TRect Frame(const TForm& form) override { return ToTRect(WidgetOf(form).frameGeometry()); }
+
+    bool AcceptsInput(const TForm& form) override { return WidgetOf<QtWindow>(form).TakesInput(); }
+
+    TAccessibleRole AccessibleRole(const TControl& control) override {
+        return FromQt(Accessible(control).role());
+    }
+
+    std::string AccessibleName(const TControl& control) override {
+        return Accessible(control).text(QAccessible::Name).toStdString();
     }
 
     std::string Clipboard() override { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -166,21 +248,29 @@ private:
         return (active != nullptr ? active : window_.data())->windowHandle();
     }
 
-    // Runs inside the box's modal loop; a box the handler leaves open is closed after it.
+    static QAccessibleInterface& Accessible(const TControl& control) {
+        return *QAccessible::queryAccessibleInterface(&WidgetOf(control));
+    }
+
+    // Runs inside the box's modal loop; a box the handler leaves open is closed after it, as
+    // its close box would close it.
     void LookForBox() {
-        auto* box = dynamic_cast<QtMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == answered_ || !handler_) return;
-        answered_ = box;
-        if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "the box did not get active";
+        const TMessageForm* box = ModalBoxWatcher::OpenBox();
+        if (box == nullptr || &WidgetOf(*box) == answered_ || !handler_) return;
+        answered_ = &WidgetOf(*box);
+        if (!ModalBoxWatcher::WaitUntilActive(*answered_)) {
+            ADD_FAILURE() << "the box did not get active";
+        }
         QtBoxView view(*box);
         handler_(view);
-        if (!answered_.isNull() && answered_->isVisible()) answered_->reject();
+        if (!answered_.isNull() && answered_->isVisible()) answered_->close();
     }
 
     QPalette palette_;
     QPointer<QWidget> window_;
+    const TForm* form_ = nullptr;
     QTimer poll_;
-    QPointer<QtMessageBox> answered_;
+    QPointer<QWidget> answered_;
     std::function<void(BoxView&)> handler_;
 };
 

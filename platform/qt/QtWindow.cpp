@@ -1,0 +1,189 @@
+#include "platform/qt/QtWindow.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScreen>
+
+#include "platform/Centring.hpp"
+#include "platform/qt/DropEarlyAccessible.hpp"
+#include "platform/qt/TopLevelWindow.hpp"
+
+namespace tueftelmond {
+namespace {
+
+Qt::WindowFlags FlagsOf(TWindowKind kind) {
+    return kind == TWindowKind::Box ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                    : Qt::Window;
+}
+
+TRect ToTRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QtWindow::QtWindow(TWindowKind kind, NativeWindowEvents& events)
+    : QtPart(nullptr, FlagsOf(kind)),
+      kind_(kind),
+      events_(events),
+      topLevel_(new TopLevelWindow(*this)) {
+    if (kind == TWindowKind::Box) setWindowModality(Qt::ApplicationModal);
+    DropEarlyAccessible(this);
+    // Only a move onto a part counts: a part that the layer frees gives its focus to nothing,
+    // and by then the layer is past hearing of it.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (Inside(now)) events_.FocusChanged();
+    });
+    const QScreen* shownOn = screen();
+    connect(shownOn, &QScreen::availableGeometryChanged, this,
+            [this] { events_.WorkAreaChanged(); });
+    connect(shownOn, &QScreen::logicalDotsPerInchChanged, this,
+            [this] { events_.WorkAreaChanged(); });
+}
+
+// QWidget's destructor moves the focus away from the children it frees; by then this is no
+// longer a QtWindow to report from.
+QtWindow::~QtWindow() { disconnect(focusWatch_); }
+
+void QtWindow::SetText(std::string_view text) { setWindowTitle(ToQString(text)); }
+
+// Refused, not disabled: Qt would grey the whole window out.
+void QtWindow::SetEnabled(bool enabled) {
+    if (refusesInput_ == !enabled) return;
+    refusesInput_ = !enabled;
+    if (refusesInput_) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
+}
+
+void QtWindow::SetClientSize(TSize size) { setFixedSize(size.width, size.height); }
+
+// The window is made for the question, so that the frame is known as far as the platform knows
+// it before a window manager has framed the window.
+TSize QtWindow::OuterSize() const {
+    winId();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return {width() + frame.width(), height() + frame.height()};
+}
+
+TRect QtWindow::WorkArea() const { return ToTRect(screen()->availableGeometry()); }
+
+TRect QtWindow::OuterRect() const { return ToTRect(frameGeometry()); }
+
+// Before the window manager has framed the window Qt knows no frame; a window placed in the
+// middle of its work area without it is placed there again with it, once X11 tells the frame.
+void QtWindow::MoveTo(TPoint place) {
+    if (!isVisible() && place == CentredIn(WorkArea(), OuterSize())) topLevel_->CentreOnceFramed();
+    move(place.x, place.y);
+}
+
+void QtWindow::SetOwner(NativeWindow& owner) {
+    owner_ = &dynamic_cast<QWidget&>(owner);
+    setParent(owner_, windowFlags());
+}
+
+void QtWindow::Show() {
+    show();
+    activateWindow();
+}
+
+// The owner gets the keyboard back, whether or not the window system would hand it back by
+// itself; the box then lets go of it, so that the owner never frees the box's widget.
+void QtWindow::Hide() {
+    hide();
+    if (owner_.isNull()) return;
+    owner_->activateWindow();
+    setParent(nullptr, windowFlags());
+    owner_ = nullptr;
+}
+
+bool QtWindow::Shown() const { return isVisible(); }
+
+bool QtWindow::Active() const { return isActiveWindow(); }
+
+void QtWindow::Restore() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    activateWindow();
+}
+
+void QtWindow::RunModal() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+}
+
+void QtWindow::EndModal() {
+    if (modalLoop_ != nullptr) modalLoop_->exit();
+}
+
+TKeyOutcome QtWindow::KeyDown(const TKeyEvent& key) { return events_.KeyDown(key); }
+
+bool QtWindow::TakesInput() const { return !refusesInput_ && !blocked_; }
+
+bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+    return refusesInput_ && IsInput(event->type()) && Inside(watched);
+}
+
+bool QtWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowBlocked:
+            blocked_ = true;
+            break;
+        case QEvent::WindowUnblocked:
+            blocked_ = false;
+            break;
+        case QEvent::ApplicationPaletteChange:
+            events_.ThemeChanged();
+            break;
+        default:
+            break;
+    }
+    return QtPart::event(event);
+}
+
+void QtWindow::changeEvent(QEvent* event) {
+    QtPart::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            events_.Activated();
+        } else {
+            events_.Deactivated();
+        }
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        events_.Minimised();
+    }
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    events_.CloseRequested();
+}
+
+bool QtWindow::Inside(const QObject* object) const {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr && widget->window() == this;
+}
+
+}  // namespace tueftelmond
