@@ -24,6 +24,7 @@ public:
     template <class... Arguments>
     explicit QtPart(Arguments&&... arguments) : Widget(std::forward<Arguments>(arguments)...) {}
 
+    void SetName(std::string_view name) override { this->setObjectName(ToQString(name)); }
     void SetBounds(const TRect& bounds) override {
         this->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     }
