@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/Centring.hpp"
 #include "platform/qt/DropEarlyAccessible.hpp"
@@ -98,9 +99,12 @@ void QtWindow::MoveTo(TPoint place) {
     move(place.x, place.y);
 }
 
+// Only the window system hears of the owner, which keeps the box above it: as the box's parent
+// the owner would make the box's window anew each time and could free the box's widget.
 void QtWindow::SetOwner(NativeWindow& owner) {
     owner_ = &dynamic_cast<QWidget&>(owner);
-    setParent(owner_, windowFlags());
+    winId();
+    windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
 void QtWindow::Show() {
@@ -109,12 +113,11 @@ void QtWindow::Show() {
 }
 
 // The owner gets the keyboard back, whether or not the window system would hand it back by
-// itself; the box then lets go of it, so that the owner never frees the box's widget.
+// itself.
 void QtWindow::Hide() {
     hide();
     if (owner_.isNull()) return;
     owner_->activateWindow();
-    setParent(nullptr, windowFlags());
     owner_ = nullptr;
 }
 
