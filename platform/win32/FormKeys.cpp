@@ -1,6 +1,5 @@
 #include "platform/win32/FormKeys.hpp"
 
-#include "platform/TFormBackend.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -15,6 +14,16 @@ TKey KeyOf(WPARAM virtualKey) {
             return TKey::Enter;
         case VK_ESCAPE:
             return TKey::Escape;
+        case VK_SPACE:
+            return TKey::Space;
+        case VK_PRIOR:
+            return TKey::PageUp;
+        case VK_NEXT:
+            return TKey::PageDown;
+        case VK_HOME:
+            return TKey::Home;
+        case VK_END:
+            return TKey::End;
         case VK_LEFT:
             return TKey::Left;
         case VK_RIGHT:
@@ -54,10 +63,10 @@ std::optional<TKeyEvent> KeyEventOf(const MSG& message) {
                      {Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU)}};
 }
 
-bool HandleFormKey(TForm& form, const MSG& message) {
+bool HandleWindowKey(NativeWindowEvents& events, const MSG& message) {
     const std::optional<TKeyEvent> key = KeyEventOf(message);
     if (!key) return false;
-    switch (TFormBackend::KeyDown(form, *key)) {
+    switch (events.KeyDown(*key)) {
         case TKeyOutcome::ToControl:
             return false;
         case TKeyOutcome::Taken:
