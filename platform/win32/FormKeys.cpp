@@ -1,6 +1,5 @@
 #include "platform/win32/FormKeys.hpp"
 
-
 namespace tueftelmond {
 namespace {
 

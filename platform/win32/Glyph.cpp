@@ -18,9 +18,9 @@ void Draw(const Glyph& glyph, HDC context, int size, COLORREF colour, int offset
     const double scale = static_cast<double>(size) / Glyph::kGrid;
     const LOGBRUSH brush{BS_SOLID, colour, 0};
     for (const TGlyphStroke& stroke : glyph.strokes) {
-        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                                static_cast<DWORD>(std::lround(stroke.width * scale)), &brush, 0,
-                                nullptr);
+        HPEN pen =
+            ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                         static_cast<DWORD>(std::lround(stroke.width * scale)), &brush, 0, nullptr);
         HGDIOBJ previous = SelectObject(context, pen);
         std::vector<POINT> points;
         for (const TGlyphPoint& point : stroke.points)

@@ -77,9 +77,7 @@ AccessibleRole MsaaRoleOf(TAccessibleRole role) {
 
 COLORREF ColorRefOf(TColor::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
-int Unscaled(int pixels, int dpi) {
-    return (pixels * USER_DEFAULT_SCREEN_DPI + dpi - 1) / dpi;
-}
+int Unscaled(int pixels, int dpi) { return (pixels * USER_DEFAULT_SCREEN_DPI + dpi - 1) / dpi; }
 
 TNative::TNative(const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
     : window_(WindowClass::Create(windowClass, style, extendedStyle, nullptr, this)) {
@@ -136,8 +134,8 @@ void TNative::ApplyFont() {
 // The system's own brushes are shared and never deleted; so is the parent's.
 void TNative::SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) {
     text_ = text;
-    background_ = background ? BrushHandle(CreateSolidBrush(ColorRefOf(*background)), DeleteObject)
-                             : nullptr;
+    background_ =
+        background ? BrushHandle(CreateSolidBrush(ColorRefOf(*background)), DeleteObject) : nullptr;
     InvalidateRect(window_, nullptr, TRUE);
 }
 

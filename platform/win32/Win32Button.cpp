@@ -56,9 +56,10 @@ void Win32Button::SetOnPress(std::function<void()> handler) { onPress_ = std::mo
 
 void Win32Button::ShowGlyph() {
     if (glyph_ == nullptr && icon_ == nullptr) return;
-    IconHandle icon = glyph_ != nullptr ? GlyphIcon(*glyph_, glyphColour_, Scaled(Glyph::kGrid, Dpi()),
-                                                    IsWindowEnabled(Window()) == FALSE)
-                                        : nullptr;
+    IconHandle icon = glyph_ != nullptr
+                          ? GlyphIcon(*glyph_, glyphColour_, Scaled(Glyph::kGrid, Dpi()),
+                                      IsWindowEnabled(Window()) == FALSE)
+                          : nullptr;
     SendMessageW(Window(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.get()));
     icon_ = std::move(icon);
 }

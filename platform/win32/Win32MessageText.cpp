@@ -111,12 +111,13 @@ void Win32MessageText::SetOnWheel(std::function<void(int)> handler) {
     onWheel_ = std::move(handler);
 }
 
-std::optional<LRESULT> Win32MessageText::HandleMessage(UINT message, WPARAM wParam,
-                                                       LPARAM lParam) {
+std::optional<LRESULT> Win32MessageText::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             Paint();
             return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(Font());
         case WM_VSCROLL:
             Scrolled(LOWORD(wParam));
             return 0;
@@ -198,9 +199,7 @@ int Win32MessageText::ShownHeight() const {
     return MulDiv(area.bottom, USER_DEFAULT_SCREEN_DPI, Dpi());
 }
 
-int Win32MessageText::TextHeight() const {
-    return static_cast<int>(lines_.size()) * LineHeight();
-}
+int Win32MessageText::TextHeight() const { return static_cast<int>(lines_.size()) * LineHeight(); }
 
 // Lines stand a line height at 96 dpi apart, as the layer counts them.
 Win32MessageText::Place Win32MessageText::PlaceAt(LPARAM point) const {

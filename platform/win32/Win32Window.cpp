@@ -66,9 +66,7 @@ BOOL CALLBACK FollowDpiOfChild(HWND child, LPARAM) {
 }  // namespace
 
 Win32Window::Win32Window(TWindowKind kind, NativeWindowEvents& events)
-    : Win32Part(ClassOf(kind), StyleOf(kind), ExtendedStyleOf(kind)),
-      kind_(kind),
-      events_(events) {
+    : Win32Part(ClassOf(kind), StyleOf(kind), ExtendedStyleOf(kind)), kind_(kind), events_(events) {
     buttonIsOk = kind == TWindowKind::Box;
     onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -227,16 +225,13 @@ void Win32Window::FollowDpi(int newDpi) {
 void Win32Window::FollowSuggestedDpi(WPARAM wParam, LPARAM lParam) {
     FollowDpi(LOWORD(wParam));
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(Window(), nullptr, suggested.left, suggested.top,
-                 suggested.right - suggested.left, suggested.bottom - suggested.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     events_.WorkAreaChanged();
     RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-int Win32Window::ToDesign(int pixels) const {
-    return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, dpi);
-}
+int Win32Window::ToDesign(int pixels) const { return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, dpi); }
 
 std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEvents& events) {
     return std::make_unique<Win32Window>(kind, events);

@@ -28,8 +28,8 @@ bool IsClass(HWND window, const wchar_t* name) {
 // WM_CTLCOLOREDIT; every field keeps the window colour, labels take their parent's.
 LRESULT ChildColors(const TNative& parent, HWND child, HDC context) {
     const TNative* childNative = NativeOf(child);
-    SetTextColor(context,
-                 childNative != nullptr ? childNative->TextColour() : GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(context, childNative != nullptr ? childNative->TextColour()
+                                                 : GetSysColor(COLOR_WINDOWTEXT));
     if (IsClass(child, L"Edit")) {
         SetBkColor(context, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));

@@ -28,8 +28,7 @@ public:
 private:
     static void RegisterOnce();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT Handle(HWND window, TNative& native, UINT message, WPARAM wParam,
-                          LPARAM lParam);
+    static LRESULT Handle(HWND window, TNative& native, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 }  // namespace tueftelmond
