@@ -41,6 +41,9 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     // The whole text, shown when the pointer rests on the part; none for "".
     virtual void SetToolTip(std::string_view text) = 0;
+    // The label that names the part: the part comes right after it for screen readers, which
+    // may name the part by it too.
+    virtual void SetLabel(const NativeControl& label) = 0;
     // What screen readers are told: the role, the name, and what is read after the name.
     virtual void SetAccessible(TAccessibleRole role, std::string_view name,
                                std::string_view description) = 0;

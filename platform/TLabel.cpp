@@ -24,6 +24,7 @@ std::string TLabel::SpokenCaption() const {
 // The control is named by the label from now on.
 void TLabel::SetFocusControl(TControl& control) {
     focusControl_ = &control;
+    NativeOf(control).SetLabel(Native());
     control.Refresh();
 }
 

@@ -38,12 +38,12 @@ FontHandle FontOf(const TFont& font, int dpi) {
     return FontHandle(handle, DeleteObject);
 }
 
-HWND ParentWindow(const NativeControl& parent) {
+HWND WindowOfPart(const NativeControl& parent) {
     return dynamic_cast<const TNative&>(parent).Window();
 }
 
 int ChildId(const NativeControl& parent, const wchar_t* windowClass) {
-    TNative& topLevel = *NativeOf(GetAncestor(ParentWindow(parent), GA_ROOT));
+    TNative& topLevel = *NativeOf(GetAncestor(WindowOfPart(parent), GA_ROOT));
     if (topLevel.buttonIsOk && lstrcmpiW(windowClass, L"Button") == 0) return IDOK;
     return topLevel.nextControlId++;
 }
@@ -87,7 +87,7 @@ TNative::TNative(const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
 TNative::TNative(const NativeControl& parent, const wchar_t* windowClass, DWORD style,
                  DWORD extendedStyle)
     : window_(WindowClass::Create(windowClass, WS_CHILD | WS_VISIBLE | style, extendedStyle,
-                                  ParentWindow(parent), this, ChildId(parent, windowClass))) {
+                                  WindowOfPart(parent), this, ChildId(parent, windowClass))) {
     ApplyFont();
 }
 
@@ -155,6 +155,13 @@ void TNative::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA
 void TNative::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
 
 void TNative::SetToolTip(std::string_view text) { ShowToolTip(window_, Widen(text)); }
+
+// Windows names a field by the static text right before it among its siblings, and screen
+// readers walk them in that order.
+void TNative::SetLabel(const NativeControl& label) {
+    SetWindowPos(window_, WindowOfPart(label), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 
 void TNative::SetAccessible(TAccessibleRole role, std::string_view name,
                             std::string_view description) {

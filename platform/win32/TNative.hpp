@@ -58,6 +58,7 @@ public:
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
     void SetToolTip(std::string_view text);
+    void SetLabel(const NativeControl& label);
     void SetAccessible(TAccessibleRole role, std::string_view name, std::string_view description);
     bool HasFocus() const;
     bool CanFocus() const;

@@ -21,6 +21,7 @@ public:
     void SetVisible(bool visible) override { TNative::SetVisible(visible); }
     void SetEnabled(bool enabled) override { TNative::SetEnabled(enabled); }
     void SetToolTip(std::string_view text) override { TNative::SetToolTip(text); }
+    void SetLabel(const NativeControl& label) override { TNative::SetLabel(label); }
     void SetAccessible(TAccessibleRole role, std::string_view name,
                        std::string_view description) override {
         TNative::SetAccessible(role, name, description);

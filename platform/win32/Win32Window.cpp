@@ -90,17 +90,31 @@ void Win32Window::SetAccessible(TAccessibleRole role, std::string_view name,
 
 void Win32Window::SetClientSize(TSize size) {
     client_ = size;
-    const RECT frame = FrameAtDpi(RECT{0, 0, Scaled(size.width, dpi), Scaled(size.height, dpi)},
-                                  StyleOf(kind_), ExtendedStyleOf(kind_), dpi);
-    SetWindowPos(Window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    const SIZE outer = Outer();
+    SetWindowPos(Window(), nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TSize Win32Window::OuterSize() const {
-    const RECT frame =
-        FrameAtDpi(RECT{0, 0, Scaled(client_.width, dpi), Scaled(client_.height, dpi)},
-                   StyleOf(kind_), ExtendedStyleOf(kind_), dpi);
-    return {ToDesign(frame.right - frame.left), ToDesign(frame.bottom - frame.top)};
+    const SIZE outer = Outer();
+    return {ToDesign(outer.cx), ToDesign(outer.cy)};
+}
+
+// The frame the window has, once it has a client area: Wine draws it at the monitor's own
+// density, whatever WM_DPICHANGED said. Before, the frame Windows computes for the density.
+SIZE Win32Window::Outer() const {
+    RECT window{};
+    RECT client{};
+    GetWindowRect(Window(), &window);
+    GetClientRect(Window(), &client);
+    SIZE frame{window.right - window.left - client.right,
+               window.bottom - window.top - client.bottom};
+    if (client.right <= 0 || client.bottom <= 0) {
+        const RECT computed =
+            FrameAtDpi(RECT{0, 0, 0, 0}, StyleOf(kind_), ExtendedStyleOf(kind_), dpi);
+        frame = {computed.right - computed.left, computed.bottom - computed.top};
+    }
+    return {Scaled(client_.width, dpi) + frame.cx, Scaled(client_.height, dpi) + frame.cy};
 }
 
 // A box not shown yet stands where its owner does.
@@ -154,7 +168,9 @@ bool Win32Window::Shown() const { return IsWindowVisible(Window()) != FALSE; }
 
 bool Win32Window::Active() const { return GetActiveWindow() == Window(); }
 
-void Win32Window::Restore() { ShowWindow(Window(), SW_RESTORE); }
+// Once the minimising that told of it is done: restored inside it, Wine leaves the X window
+// minimised.
+void Win32Window::Restore() { PostMessageW(Window(), WM_SYSCOMMAND, SC_RESTORE, 0); }
 
 void Win32Window::RunModal() {
     modalEnded_ = false;
@@ -216,7 +232,6 @@ void Win32Window::NoteFocus() {
 void Win32Window::FollowDpi(int newDpi) {
     dpi = newDpi;
     EnumChildWindows(Window(), FollowDpiOfChild, 0);
-    SetClientSize(client_);
     ShowApplicationIcon(*this);
 }
 

@@ -39,6 +39,8 @@ private:
     void NoteFocus();
     void FollowDpi(int newDpi);
     void FollowSuggestedDpi(WPARAM wParam, LPARAM lParam);
+    // The window's outer size in pixels for the client size set.
+    SIZE Outer() const;
     int ToDesign(int pixels) const;
 
     TWindowKind kind_;
