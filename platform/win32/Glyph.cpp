@@ -43,14 +43,15 @@ void Draw(const Glyph& glyph, HDC context, int size, COLORREF colour, int offset
     DeleteObject(fill);
 }
 
-void DrawShown(const Glyph& glyph, HDC context, int size, COLORREF colour, bool disabled,
-               bool mask) {
-    if (!disabled) {
-        Draw(glyph, context, size, mask ? RGB(0, 0, 0) : colour, 0);
-        return;
-    }
-    Draw(glyph, context, size, mask ? RGB(0, 0, 0) : ColorRefOf(kDisabledGlyphHighlight), 1);
-    Draw(glyph, context, size, mask ? RGB(0, 0, 0) : ColorRefOf(kDisabledGlyph), 0);
+// Disabled, the greyed glyph over its emboss one pixel down and right.
+struct Layer {
+    COLORREF colour;
+    int offset;
+};
+
+std::vector<Layer> LayersOf(TColor::Rgb colour, bool disabled) {
+    if (!disabled) return {{ColorRefOf(colour), 0}};
+    return {{ColorRefOf(kDisabledGlyphHighlight), 1}, {ColorRefOf(kDisabledGlyph), 0}};
 }
 
 }  // namespace
@@ -66,10 +67,11 @@ IconHandle GlyphIcon(const Glyph& glyph, TColor::Rgb colour, int size, bool disa
 
     HGDIOBJ previous = SelectObject(context, image);
     FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    DrawShown(glyph, context, size, ColorRefOf(colour), disabled, false);
+    const std::vector<Layer> layers = LayersOf(colour, disabled);
+    for (const Layer& layer : layers) Draw(glyph, context, size, layer.colour, layer.offset);
     SelectObject(context, mask);
     FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DrawShown(glyph, context, size, 0, disabled, true);
+    for (const Layer& layer : layers) Draw(glyph, context, size, RGB(0, 0, 0), layer.offset);
     SelectObject(context, previous);
 
     ICONINFO info{};

@@ -6,6 +6,7 @@
 #include "platform/ThemeColours.hpp"
 #include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
+#include "platform/win32/KeyboardCues.hpp"
 #include "platform/win32/ToolTip.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
@@ -49,28 +50,14 @@ int ChildId(const NativeControl& parent, const wchar_t* windowClass) {
 }
 
 AccessibleRole MsaaRoleOf(TAccessibleRole role) {
-    switch (role) {
-        case TAccessibleRole::Window:
-            return AccessibleRole::Client;
-        case TAccessibleRole::Dialog:
-            return AccessibleRole::Dialog;
-        case TAccessibleRole::Alert:
-            return AccessibleRole::Alert;
-        case TAccessibleRole::Heading:
-            return AccessibleRole::Heading;
-        case TAccessibleRole::Grouping:
-            return AccessibleRole::Grouping;
-        case TAccessibleRole::Text:
-            return AccessibleRole::Text;
-        case TAccessibleRole::Button:
-            return AccessibleRole::PushButton;
-        case TAccessibleRole::Icon:
-            return AccessibleRole::Graphic;
-        case TAccessibleRole::Label:
-        case TAccessibleRole::Message:
-            break;
-    }
-    return AccessibleRole::StaticText;
+    // In the order of TAccessibleRole: MSAA tells labels and messages alike.
+    constexpr AccessibleRole kRoles[] = {
+        AccessibleRole::Client,  AccessibleRole::Dialog,     AccessibleRole::Alert,
+        AccessibleRole::Heading, AccessibleRole::Grouping,   AccessibleRole::StaticText,
+        AccessibleRole::Text,    AccessibleRole::PushButton, AccessibleRole::StaticText,
+        AccessibleRole::Graphic,
+    };
+    return kRoles[static_cast<std::size_t>(role)];
 }
 
 }  // namespace
@@ -139,6 +126,13 @@ void TNative::SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background
     InvalidateRect(window_, nullptr, TRUE);
 }
 
+std::wstring TNative::WindowText() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 COLORREF TNative::TextColour() const {
     return text_ ? ColorRefOf(*text_) : GetSysColor(COLOR_WINDOWTEXT);
 }
@@ -148,6 +142,32 @@ HBRUSH TNative::Background() const {
     const TNative* parent = NativeOf(GetAncestor(window_, GA_PARENT));
     return parent != nullptr && parent != this ? parent->Background()
                                                : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void TNative::PaintWith(const Drawing& draw) const {
+    PAINTSTRUCT paint{};
+    HDC context = BeginPaint(window_, &paint);
+    RECT area{};
+    GetClientRect(window_, &area);
+    FillRect(context, &area, Background());
+    HGDIOBJ previous = SelectObject(context, font_.get());
+    SetTextColor(context, TextColour());
+    SetBkMode(context, TRANSPARENT);
+    draw(context, area);
+    SelectObject(context, previous);
+    EndPaint(window_, &paint);
+}
+
+void TNative::DrawnBy(Drawing draw) {
+    onMessage = [this, draw = std::move(draw)](UINT message, WPARAM wParam,
+                                               LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT) {
+            PaintWith(draw);
+            return 0;
+        }
+        RedrawFocusFrame(window_, message, wParam);
+        return std::nullopt;
+    };
 }
 
 void TNative::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }

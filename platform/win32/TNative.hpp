@@ -65,10 +65,17 @@ public:
     void SetFocus();
     int TextWidth(std::string_view text) const;
 
+    std::wstring WindowText() const;
     HFONT Font() const { return font_.get(); }
     COLORREF TextColour() const;
     // The part's own background, else its parent's.
     HBRUSH Background() const;
+    using Drawing = std::function<void(HDC context, RECT area)>;
+    // Paints the window of the layer's own class on its background, in its font and its text
+    // colour, by the drawing.
+    void PaintWith(const Drawing& draw) const;
+    // The window is painted so from now on; its focus frame follows the keyboard cues.
+    void DrawnBy(Drawing draw);
     // Everything told at 96 dpi applied again at the density of the top-level window.
     void FollowDpi();
 

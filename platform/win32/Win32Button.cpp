@@ -44,11 +44,8 @@ void Win32Button::DrawAsDefault(bool isDefault) {
 }
 
 TSize Win32Button::NaturalSize() const {
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(Window())) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(
-        GetWindowTextW(Window(), caption.data(), static_cast<int>(caption.size()))));
     const int glyph = glyph_ != nullptr ? Glyph::kGrid + kGlyphSpacing : 0;
-    const int width = TextWidth(Narrow(caption)) + 2 * kCaptionMargin + glyph;
+    const int width = TextWidth(Narrow(WindowText())) + 2 * kCaptionMargin + glyph;
     return {std::max(kDialogButton.width, width), kDialogButton.height};
 }
 

@@ -22,12 +22,7 @@ void Win32Edit::SetText(std::string_view text) {
     SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
 }
 
-std::string Win32Edit::Text() const {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Window())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Window(), text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
-}
+std::string Win32Edit::Text() const { return Narrow(WindowText()); }
 
 void Win32Edit::SetReadOnly(bool readOnly) {
     SendMessageW(Window(), EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);

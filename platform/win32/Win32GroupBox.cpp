@@ -9,14 +9,7 @@ namespace tueftelmond {
 
 Win32GroupBox::Win32GroupBox(const NativeControl& parent)
     : Win32Part(parent, WindowClass::kGroupBox, WS_TABSTOP | WS_CLIPCHILDREN) {
-    onMessage = [this](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT) {
-            Paint();
-            return 0;
-        }
-        RedrawFocusFrame(Window(), message, wParam);
-        return std::nullopt;
-    };
+    DrawnBy([this](HDC context, RECT area) { Draw(context, area); });
 }
 
 // Nothing to hand it to: MSAA has no announcement. The live regions Windows 8 brought belong
@@ -25,17 +18,11 @@ Win32GroupBox::Win32GroupBox(const NativeControl& parent)
 void Win32GroupBox::Announce(std::string_view) {}
 
 // An etched frame from the middle of the caption down.
-void Win32GroupBox::Paint() const {
-    PAINTSTRUCT paint{};
-    HDC context = BeginPaint(Window(), &paint);
-    RECT area{};
-    GetClientRect(Window(), &area);
-    FillRect(context, &area, Background());
-    wchar_t caption[256] = {};
-    const int length = GetWindowTextW(Window(), caption, 256);
-    HGDIOBJ previous = SelectObject(context, Font());
+void Win32GroupBox::Draw(HDC context, RECT area) const {
+    const std::wstring caption = WindowText();
+    const auto length = static_cast<int>(caption.size());
     SIZE text{};
-    GetTextExtentPoint32W(context, caption, length, &text);
+    GetTextExtentPoint32W(context, caption.c_str(), length, &text);
     RECT frame = area;
     frame.top = text.cy / 2;
     DrawEdge(context, &frame, EDGE_ETCHED, BF_RECT);
@@ -43,12 +30,8 @@ void Win32GroupBox::Paint() const {
     const int padding = Scaled(kCaptionPadding, Dpi());
     RECT captionArea{inset, 0, inset + text.cx + 2 * padding, text.cy};
     FillRect(context, &captionArea, Background());
-    SetTextColor(context, TextColour());
-    SetBkMode(context, TRANSPARENT);
-    TextOutW(context, inset + padding, 0, caption, length);
+    TextOutW(context, inset + padding, 0, caption.c_str(), length);
     if (ShowsFocus(Window())) DrawFocusRect(context, &captionArea);
-    SelectObject(context, previous);
-    EndPaint(Window(), &paint);
 }
 
 std::unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& parent) {

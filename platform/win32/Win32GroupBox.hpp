@@ -14,7 +14,7 @@ public:
     void Announce(std::string_view text) override;
 
 private:
-    void Paint() const;
+    void Draw(HDC context, RECT area) const;
 };
 
 }  // namespace tueftelmond

@@ -114,7 +114,7 @@ void Win32MessageText::SetOnWheel(std::function<void(int)> handler) {
 std::optional<LRESULT> Win32MessageText::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            Paint();
+            PaintWith([this](HDC context, RECT area) { Draw(context, area); });
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(Font());
@@ -215,14 +215,7 @@ Win32MessageText::Place Win32MessageText::PlaceAt(LPARAM point) const {
     return {line, column};
 }
 
-void Win32MessageText::Paint() const {
-    PAINTSTRUCT paint{};
-    HDC context = BeginPaint(Window(), &paint);
-    RECT area{};
-    GetClientRect(Window(), &area);
-    FillRect(context, &area, Background());
-    HGDIOBJ previous = SelectObject(context, Font());
-    SetBkMode(context, TRANSPARENT);
+void Win32MessageText::Draw(HDC context, RECT area) const {
     const int line = LineHeight();
     const auto first = static_cast<std::size_t>(top_ / line);
     const std::size_t end =
@@ -230,9 +223,7 @@ void Win32MessageText::Paint() const {
     for (std::size_t at = first; at < end; ++at) {
         PaintLine(context, at, Scaled(static_cast<int>(at) * line - top_, Dpi()));
     }
-    SelectObject(context, previous);
     if (ShowsFocus(Window())) DrawFocusRect(context, &area);
-    EndPaint(Window(), &paint);
 }
 
 // The selected part of the line in the system's highlight.

@@ -38,7 +38,7 @@ private:
     };
 
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint() const;
+    void Draw(HDC context, RECT area) const;
     void PaintLine(HDC context, std::size_t line, int y) const;
     void ShowScrollPosition();
     void Scrolled(WORD request);

@@ -12,7 +12,7 @@ public:
     explicit Win32Panel(const NativeControl& parent);
 
 private:
-    void Paint() const;
+    void Draw(HDC context, RECT area) const;
 };
 
 }  // namespace tueftelmond
