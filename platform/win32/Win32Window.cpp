@@ -198,7 +198,13 @@ std::optional<LRESULT> Win32Window::HandleMessage(UINT message, WPARAM wParam, L
             }
             return 0;
         case WM_SIZE:
-            if (wParam == SIZE_MINIMIZED) events_.Minimised();
+            // Windows takes the focus from a minimised window and gives it none back when it
+            // is restored: the window is active again as it is shown.
+            if (wParam == SIZE_MINIMIZED) {
+                events_.Minimised();
+            } else if (Active() && !IsChild(Window(), GetFocus())) {
+                events_.Activated();
+            }
             return std::nullopt;
         case WM_DPICHANGED:
             FollowSuggestedDpi(wParam, lParam);
