@@ -51,8 +51,8 @@ public:
     virtual bool CanFocus() const = 0;
     virtual void SetFocus() = 0;
 
-    // For a label: the part it names, for screen readers that follow a label to its field.
-    // Backends whose screen readers go by the name alone ignore it.
+    // For a label: the part it names. Screen readers follow a label to its field, or walk the
+    // field right after its label; those that go by the field's name alone need nothing.
     virtual void SetLabelled(NativeControl& /*labelled*/) {}
 
     // How wide the text is drawn in the part's font, in pixels at 96 dpi.

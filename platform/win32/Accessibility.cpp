@@ -17,6 +17,7 @@ namespace tueftelmond {
 namespace {
 
 static_assert(static_cast<long>(AccessibleRole::Alert) == ROLE_SYSTEM_ALERT);
+static_assert(static_cast<long>(AccessibleRole::Client) == ROLE_SYSTEM_CLIENT);
 static_assert(static_cast<long>(AccessibleRole::Dialog) == ROLE_SYSTEM_DIALOG);
 static_assert(static_cast<long>(AccessibleRole::Grouping) == ROLE_SYSTEM_GROUPING);
 static_assert(static_cast<long>(AccessibleRole::Graphic) == ROLE_SYSTEM_GRAPHIC);
@@ -141,6 +142,10 @@ public:
         const Annotation* annotation = AnnotationOf(window_);
         if (role == nullptr || !IsSelf(child) || annotation == nullptr || annotation->role == 0)
             return standard_->get_accRole(child, role);
+        if (annotation->role == static_cast<long>(AccessibleRole::Heading)) {
+            role->vt = VT_BSTR;
+            return Answer(L"h1", &role->bstrVal);
+        }
         role->vt = VT_I4;
         role->lVal = annotation->role;
         return S_OK;
@@ -239,13 +244,18 @@ void SetAccessibleRole(HWND window, AccessibleRole role) {
     Annotate(window).role = static_cast<long>(role);
 }
 
+// The layer tells every part again on each refresh; readers hear only of changes.
 void SetAccessibleName(HWND window, std::wstring name) {
-    Annotate(window).name = std::move(name);
+    std::optional<std::wstring>& kept = Annotate(window).name;
+    if (kept == name) return;
+    kept = std::move(name);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void SetAccessibleDescription(HWND window, std::wstring description) {
-    Annotate(window).description = std::move(description);
+    std::optional<std::wstring>& kept = Annotate(window).description;
+    if (kept == description) return;
+    kept = std::move(description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -11,7 +11,11 @@ namespace tueftelmond {
 // name set here. Wine's object knows the role of no class but the edit field, and Windows'
 // knows none of the layer's own classes; every control says what it is.
 enum class AccessibleRole : long {
+    // MSAA has no role for it: told as the string "h1", as browsers tell a page's heading
+    // and screen readers read it.
+    Heading = -1,
     Alert = 8,  // the ROLE_SYSTEM_ constants of oleacc.h
+    Client = 10,
     Dialog = 18,
     Grouping = 20,
     Graphic = 40,

@@ -1,31 +1,27 @@
 #include "platform/win32/FormKeys.hpp"
 
-#include "platform/TFormBackend.hpp"
-
 namespace tueftelmond {
 namespace {
 
 bool Held(int key) { return GetKeyState(key) < 0; }
 
+struct KeyOfVirtualKey {
+    WPARAM virtualKey;
+    TKey key;
+};
+
+constexpr KeyOfVirtualKey kKeys[] = {
+    {VK_TAB, TKey::Tab},     {VK_RETURN, TKey::Enter}, {VK_ESCAPE, TKey::Escape},
+    {VK_SPACE, TKey::Space}, {VK_PRIOR, TKey::PageUp}, {VK_NEXT, TKey::PageDown},
+    {VK_HOME, TKey::Home},   {VK_END, TKey::End},      {VK_LEFT, TKey::Left},
+    {VK_RIGHT, TKey::Right}, {VK_UP, TKey::Up},        {VK_DOWN, TKey::Down},
+};
+
 TKey KeyOf(WPARAM virtualKey) {
-    switch (virtualKey) {
-        case VK_TAB:
-            return TKey::Tab;
-        case VK_RETURN:
-            return TKey::Enter;
-        case VK_ESCAPE:
-            return TKey::Escape;
-        case VK_LEFT:
-            return TKey::Left;
-        case VK_RIGHT:
-            return TKey::Right;
-        case VK_UP:
-            return TKey::Up;
-        case VK_DOWN:
-            return TKey::Down;
-        default:
-            return TKey::Other;
+    for (const KeyOfVirtualKey& known : kKeys) {
+        if (known.virtualKey == virtualKey) return known.key;
     }
+    return TKey::Other;
 }
 
 // Windows' virtual-key codes of the letter and digit keys are their upper-case characters.
@@ -54,10 +50,10 @@ std::optional<TKeyEvent> KeyEventOf(const MSG& message) {
                      {Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU)}};
 }
 
-bool HandleFormKey(TForm& form, const MSG& message) {
+bool HandleWindowKey(NativeWindowEvents& events, const MSG& message) {
     const std::optional<TKeyEvent> key = KeyEventOf(message);
     if (!key) return false;
-    switch (TFormBackend::KeyDown(form, *key)) {
+    switch (events.KeyDown(*key)) {
         case TKeyOutcome::ToControl:
             return false;
         case TKeyOutcome::Taken:

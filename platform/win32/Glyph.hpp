@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
-#include "platform/TBitBtnKind.hpp"
+#include "platform/Glyph.hpp"
+#include "platform/TColor.hpp"
+#include "platform/win32/TNative.hpp"
 
 namespace tueftelmond {
 
-// A button kind's glyph drawn as an icon of the given size: a green check mark for bkOK, a
-// teal question mark for bkHelp, each in the shade that reads on the theme's button face;
-// none for bkCustom. The caller owns the icon.
-HICON CreateGlyph(TBitBtnKind kind, int size);
+// A glyph's strokes and dots drawn in the colour as an icon of the given side; disabled, in
+// the greyed colour over its light emboss one pixel down and right.
+IconHandle GlyphIcon(const Glyph& glyph, TColor::Rgb colour, int size, bool disabled);
 
 }  // namespace tueftelmond

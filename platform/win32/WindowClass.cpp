@@ -28,15 +28,22 @@ bool IsClass(HWND window, const wchar_t* name) {
 // WM_CTLCOLOREDIT; every field keeps the window colour, labels take their parent's.
 LRESULT ChildColors(const TNative& parent, HWND child, HDC context) {
     const TNative* childNative = NativeOf(child);
-    SetTextColor(context,
-                 ColorRefOf(childNative != nullptr ? childNative->textColor : clWindowText));
+    SetTextColor(context, childNative != nullptr ? childNative->TextColour()
+                                                 : GetSysColor(COLOR_WINDOWTEXT));
     if (IsClass(child, L"Edit")) {
         SetBkColor(context, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     SetBkMode(context, TRANSPARENT);
-    HBRUSH brush = parent.background ? parent.background.get() : GetSysColorBrush(COLOR_BTNFACE);
-    return reinterpret_cast<LRESULT>(brush);
+    return reinterpret_cast<LRESULT>(childNative != nullptr ? childNative->Background()
+                                                            : parent.Background());
+}
+
+void Command(WORD code, HWND child) {
+    TNative* native = NativeOf(child);
+    if (native == nullptr) return;
+    if (code == BN_CLICKED && native->onClick) native->onClick();
+    if (code == EN_CHANGE && native->onChange) native->onChange();
 }
 
 }  // namespace
@@ -48,7 +55,6 @@ HWND WindowClass::Create(const wchar_t* windowClass, DWORD style, DWORD extended
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
                                   GetModuleHandleW(nullptr), native);
     if (window == nullptr) EndWithError(L"Fenster konnte nicht angelegt werden", GetLastError());
-    native->window = window;
     // The layer's own classes took it at WM_NCCREATE; the standard controls take it here.
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     return window;
@@ -84,7 +90,6 @@ LRESULT CALLBACK WindowClass::Procedure(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCCREATE) {
         auto* native =
             static_cast<TNative*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        native->window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     }
     auto* native = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -94,14 +99,15 @@ LRESULT CALLBACK WindowClass::Procedure(HWND window, UINT message, WPARAM wParam
     }
     if (native == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     try {
-        return Handle(*native, message, wParam, lParam);
+        return Handle(window, *native, message, wParam, lParam);
     } catch (...) {
         ReportException(std::current_exception());
         return 0;
     }
 }
 
-LRESULT WindowClass::Handle(TNative& native, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WindowClass::Handle(HWND window, TNative& native, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
     if (native.onMessage) {
         if (const std::optional<LRESULT> answer = native.onMessage(message, wParam, lParam))
             return *answer;
@@ -109,19 +115,13 @@ LRESULT WindowClass::Handle(TNative& native, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_ERASEBKGND: {
             RECT area{};
-            GetClientRect(native.window, &area);
-            HBRUSH brush =
-                native.background ? native.background.get() : GetSysColorBrush(COLOR_BTNFACE);
-            FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+            GetClientRect(window, &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, native.Background());
             return 1;
         }
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
-                TNative* button = NativeOf(reinterpret_cast<HWND>(lParam));
-                if (button != nullptr && button->onClick) button->onClick();
-                return 0;
-            }
-            break;
+            Command(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
@@ -130,7 +130,7 @@ LRESULT WindowClass::Handle(TNative& native, UINT message, WPARAM wParam, LPARAM
         default:
             break;
     }
-    return DefWindowProcW(native.window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace tueftelmond

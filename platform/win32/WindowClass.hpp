@@ -4,7 +4,7 @@
 
 namespace tueftelmond {
 
-struct TNative;
+class TNative;
 
 // Creates the layer's windows and finds their TNative again. Its own classes (the form, the
 // group box, the panel, the message box and its text) share one window procedure, which runs
@@ -28,7 +28,7 @@ public:
 private:
     static void RegisterOnce();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT Handle(TNative& native, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT Handle(HWND window, TNative& native, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 }  // namespace tueftelmond

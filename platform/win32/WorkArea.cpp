@@ -2,16 +2,12 @@
 
 namespace tueftelmond {
 
-TRect WorkAreaOf(HMONITOR monitor) {
+TRect WorkAreaNear(HWND window) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
     const RECT& work = info.rcWork;
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
-}
-
-TRect WorkAreaNear(HWND window) {
-    return WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
 }
 
 }  // namespace tueftelmond

@@ -6,9 +6,8 @@
 
 namespace tueftelmond {
 
-// The part of a monitor that windows may take, without the taskbar: of the monitor the
-// window is on, or the primary one for none.
-TRect WorkAreaOf(HMONITOR monitor);
+// The part of the monitor the window is on (the primary one for none) that windows may take,
+// without the taskbar.
 TRect WorkAreaNear(HWND window);
 
 }  // namespace tueftelmond

@@ -28,6 +28,7 @@ struct Told {
     bool visible = true;
     bool enabled = true;
     std::string toolTip;
+    const NativeControl* labelled = nullptr;
     TAccessibleRole role = TAccessibleRole::Label;
     std::string name;
     std::string description;
@@ -65,6 +66,7 @@ public:
     void SetVisible(bool visible) override { told.visible = visible; }
     void SetEnabled(bool enabled) override { told.enabled = enabled; }
     void SetToolTip(std::string_view text) override { told.toolTip = text; }
+    void SetLabelled(NativeControl& labelled) override { told.labelled = &labelled; }
     void SetAccessible(TAccessibleRole role, std::string_view name,
                        std::string_view description) override {
         told.role = role;

@@ -90,6 +90,20 @@ std::wstring Taken(BSTR text) {
     return result;
 }
 
+// A role's number and text as two columns; a role told as a string (a heading's "h1", as
+// browsers tell it) is both.
+std::string RoleColumns(VARIANT& role) {
+    if (role.vt == VT_BSTR) {
+        const std::string named = Utf8(Taken(role.bstrVal));
+        role.vt = VT_EMPTY;
+        return named + "\t" + named;
+    }
+    const long roleNumber = role.vt == VT_I4 ? role.lVal : -1;
+    wchar_t roleText[64] = L"?";
+    if (roleNumber >= 0) GetRoleTextW(static_cast<DWORD>(roleNumber), roleText, 64);
+    return std::to_string(roleNumber) + "\t" + Utf8(roleText);
+}
+
 VARIANT Self() {
     VARIANT self;
     VariantInit(&self);
@@ -121,12 +135,9 @@ BOOL CALLBACK PrintAccessible(HWND control, LPARAM) {
     accessible->get_accKeyboardShortcut(self, &shortcut);
     accessible->get_accRole(self, &role);
     accessible->get_accState(self, &state);
-    const long roleNumber = role.vt == VT_I4 ? role.lVal : -1;
-    wchar_t roleText[64] = L"?";
-    if (roleNumber >= 0) GetRoleTextW(static_cast<DWORD>(roleNumber), roleText, 64);
     const bool focused = state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_FOCUSED) != 0;
-    std::printf("control\t%s\t%s\t%ld\t%s\t%s\t%s\t%s\t%s\n", Utf8(NameOf(control)).c_str(),
-                Utf8(ClassOf(control)).c_str(), roleNumber, Utf8(roleText).c_str(),
+    std::printf("control\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", Utf8(NameOf(control)).c_str(),
+                Utf8(ClassOf(control)).c_str(), RoleColumns(role).c_str(),
                 Escaped(Taken(name)).c_str(), Escaped(Taken(value)).c_str(),
                 focused ? "focused" : "-", Escaped(Taken(shortcut)).c_str());
     accessible->Release();
@@ -233,11 +244,8 @@ int PrintWindowAccessible(HWND window) {
     accessible->get_accName(self, &name);
     accessible->get_accDescription(self, &description);
     accessible->get_accRole(self, &role);
-    const long roleNumber = role.vt == VT_I4 ? role.lVal : -1;
-    wchar_t roleText[64] = L"?";
-    if (roleNumber >= 0) GetRoleTextW(static_cast<DWORD>(roleNumber), roleText, 64);
-    std::printf("window\t%ld\t%s\t%s\t%s\n", roleNumber, Utf8(roleText).c_str(),
-                Escaped(Taken(name)).c_str(), Escaped(Taken(description)).c_str());
+    std::printf("window\t%s\t%s\t%s\n", RoleColumns(role).c_str(), Escaped(Taken(name)).c_str(),
+                Escaped(Taken(description)).c_str());
     accessible->Release();
     return 0;
 }

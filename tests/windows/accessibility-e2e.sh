@@ -22,12 +22,13 @@ accessible() {
 }
 
 # Name, role, role text and accessible name of every control, and its value where it has one.
+# MSAA has no role for the heading: it is told as the string "h1", as browsers tell theirs.
 accessible_lines() {
     accessible accessible "$1" | awk -F'\t' '$1 == "control" { print $2 "\t" $3 "\t" $4 "\t" $5 "\t" $6 "\t" $7 }'
 }
 
 expected_main=$(cat <<'TABLE'
-PnlUeberschrift	TPanel	41	static text	Was mache ich?	
+PnlUeberschrift	TPanel	h1	h1	Was mache ich?	
 GrpBoxEingabe	TGroupBox	20	grouping	Eingabe	
 LblEingabe1	Static	41	static text	Erste Zahl:	
 EdtEingabe1	Edit	42	text	Eingabe, Erste Zahl	
@@ -90,7 +91,8 @@ expect_framed "$main" PnlUeberschrift "$panel_unframed"
 keys Down Tab
 expect_eventually "in the first input" "EdtEingabe1" focus_in "$main"
 
-# The error box: its alert for screen readers, the stop sound, and its controls.
+# The error box: its alert for screen readers, the stop sound, and its controls in the order
+# they are read: the icon, the message, OK.
 : >"$scratch/alerts"
 wine "$accessibility_probe" wait-alert 300 >"$scratch/alerts" 2>/dev/null &
 started_pids+=($!)
@@ -103,8 +105,8 @@ expect_eventually "alert raised by the error box" "alert	Didoderuvod" grep '^ale
 expect_eventually "stop sound" "1" grep -c -E 'user32\.MessageBeep\(0*10\)' "$scratch/program.log"
 expected_box=$(cat <<'TABLE'
 -	Static	40	graphic	Fehler	
--	Button	43	push button	OK	
 -	TMessageView	41	static text	'x' ist kein gültiger Integerwert.	
+-	Button	43	push button	OK	
 TABLE
 )
 expect_equal "names and roles of the error box" "$(accessible_lines Didoderuvod)" "$expected_box"

@@ -26,8 +26,16 @@ expect_equal "output field" "$(place_of EdtAusgabe2)" "170,128,96,48"
 details=$(awk -F'\t' '$1 == "window" { print $5 }' <<<"$listing")
 IFS=, read -r fx fy fw fh <<<"$(sed 's/.*frame=\([^;]*\).*/\1/' <<<"$details")"
 IFS=, read -r wx wy ww wh <<<"$(sed 's/.*work=\([^;]*\).*/\1/' <<<"$details")"
-expect_equal "centred across" "$((fx - wx))" "$(((ww - fw) / 2))"
-expect_equal "centred down" "$((fy - wy))" "$(((wh - fh) / 2))"
+# The layer centres in pixels at 96 dpi: at twice the density the place falls on a grid of
+# two pixels, half a grid step from the middle at most.
+expect_centred() {
+    local description=$1 gap=$2 middle=$3
+    ((gap >= middle - 1 && gap <= middle + 1)) ||
+        fail "$description: $gap pixels from the work area's edge, the middle at $middle"
+    echo "ok: $description ($gap, the middle at $middle)"
+}
+expect_centred "centred across" "$((fx - wx))" "$(((ww - fw) / 2))"
+expect_centred "centred down" "$((fy - wy))" "$(((wh - fh) / 2))"
 keys Return
 wait_for_title Didoderuvod
 expect_equal "error box at this density" "$(text_of Didoderuvod TMessageView)" "'' ist kein gültiger Integerwert."

@@ -6,6 +6,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kDeadline{10};
 // Wakes every waiting loop, so that deadlines are kept and boxes are seen while they run.
 constexpr UINT kTickMilliseconds = 10;
+
+// A turn of the wheel, among the keys' and the button's events.
+constexpr WPARAM kWheel = 0xFFFF;
 
 // One press or release of a key (by its virtual key) or of the mouse button (VK_LBUTTON).
 struct InputEvent {
@@ -60,6 +64,8 @@ std::optional<InputEvent> EventOf(const MSG& message) {
         case WM_LBUTTONUP:
         case WM_NCLBUTTONUP:
             return InputEvent{VK_LBUTTON, true};
+        case WM_MOUSEWHEEL:
+            return InputEvent{kWheel, false};
         default:
             return std::nullopt;
     }
@@ -117,7 +123,8 @@ INPUT KeyInput(WORD virtualKey, bool up) {
     input.ki.wVk = virtualKey;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
     const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
-                          virtualKey == VK_DOWN;
+                          virtualKey == VK_DOWN || virtualKey == VK_PRIOR ||
+                          virtualKey == VK_NEXT || virtualKey == VK_HOME || virtualKey == VK_END;
     input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
@@ -130,6 +137,16 @@ WORD VirtualKeyOf(const TKeyEvent& key) {
             return VK_RETURN;
         case TKey::Escape:
             return VK_ESCAPE;
+        case TKey::Space:
+            return VK_SPACE;
+        case TKey::PageUp:
+            return VK_PRIOR;
+        case TKey::PageDown:
+            return VK_NEXT;
+        case TKey::Home:
+            return VK_HOME;
+        case TKey::End:
+            return VK_END;
         case TKey::Left:
             return VK_LEFT;
         case TKey::Right:
@@ -323,6 +340,68 @@ void ClickOn(HWND control) {
         {{VK_LBUTTON, false}, {VK_LBUTTON, true}}, [control] { AimAt(control); }, "a click");
 }
 
+// The button pressed at one point of the control and released at another, the pointer moving
+// between them as a hand drags it.
+void DragOver(HWND control, POINT from, POINT to) {
+    ClientToScreen(control, &from);
+    ClientToScreen(control, &to);
+    constexpr DWORD kAt = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInputs(
+        {MouseInput(kAt | MOUSEEVENTF_LEFTDOWN, from), MouseInput(kAt | MOUSEEVENTF_LEFTUP, to)},
+        {{VK_LBUTTON, false}, {VK_LBUTTON, true}}, [control] { AimAt(control); }, "a drag");
+}
+
+// Notches away from the user are positive, as Windows counts them.
+void WheelOver(HWND control, int notches) {
+    INPUT wheel = MouseInput(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    SendInputs(
+        {wheel}, {{kWheel, false}}, [control] { AimAt(control); }, "a turn of the wheel");
+}
+
+// What the control's accessible object answers, as a screen reader asks it.
+template <class Answer>
+Answer AskAccessible(HWND window, const std::function<Answer(IAccessible&, VARIANT)>& ask) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        ADD_FAILURE() << "no accessible object for " << Narrow(ClassOf(window));
+        return {};
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    Answer answer = ask(*accessible, self);
+    accessible->Release();
+    return answer;
+}
+
+TAccessibleRole RoleOf(const VARIANT& role) {
+    if (role.vt == VT_BSTR && std::wstring(role.bstrVal) == L"h1") return TAccessibleRole::Heading;
+    if (role.vt != VT_I4) return TAccessibleRole::Label;
+    switch (role.lVal) {
+        case ROLE_SYSTEM_CLIENT:
+            return TAccessibleRole::Window;
+        case ROLE_SYSTEM_DIALOG:
+            return TAccessibleRole::Dialog;
+        case ROLE_SYSTEM_ALERT:
+            return TAccessibleRole::Alert;
+        case ROLE_SYSTEM_GROUPING:
+            return TAccessibleRole::Grouping;
+        case ROLE_SYSTEM_TEXT:
+            return TAccessibleRole::Text;
+        case ROLE_SYSTEM_PUSHBUTTON:
+            return TAccessibleRole::Button;
+        case ROLE_SYSTEM_GRAPHIC:
+            return TAccessibleRole::Icon;
+        default:
+            // Static text: a label's, or a box's message.
+            return TAccessibleRole::Label;
+    }
+}
+
 // The bits of an icon's colour image, to tell two icons apart.
 std::vector<unsigned char> BitsOf(HICON icon) {
     ICONINFO info{};
@@ -403,8 +482,57 @@ public:
     TRect OkButton() override { return SettledPlaceOf(GetDlgItem(box_, IDOK)); }
     void PressKey(const TKeyEvent& key) override { SendKey(VirtualKeyOf(key), key.shift); }
     void ClickOk() override { ClickOn(GetDlgItem(box_, IDOK)); }
+    std::string FocusedPart() override {
+        HWND focus = GetFocus();
+        if (focus != nullptr && focus == Text()) return "Message";
+        return focus != nullptr && focus == GetDlgItem(box_, IDOK) ? "OK" : "";
+    }
+    // The scroll bar's position, which the text keeps at 96 dpi.
+    int ScrollTop() override {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(Text(), SB_VERT, &info);
+        return info.nPos;
+    }
+    void Wheel(int notches) override { WheelOver(Text(), notches); }
+    // The message has no line that wraps: its lines are the ones shown, a font's height apart.
+    void SelectInMessage(int first, int count) override {
+        HWND text = Text();
+        HDC context = GetDC(text);
+        HGDIOBJ previous =
+            SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(context, &metrics);
+        const std::wstring message = TextOf(text);
+        const auto pointAt = [&](std::size_t at) {
+            const std::size_t feed = std::wstring_view(message).substr(0, at).rfind(L'\n');
+            const std::size_t start = feed == std::wstring::npos ? 0 : feed + 1;
+            const auto line = std::count(
+                message.begin(), message.begin() + static_cast<std::ptrdiff_t>(start), L'\n');
+            SIZE size{};
+            GetTextExtentPoint32W(context, message.data() + start, static_cast<int>(at - start),
+                                  &size);
+            return POINT{size.cx,
+                         static_cast<LONG>(line * metrics.tmHeight + metrics.tmHeight / 2)};
+        };
+        const POINT from = pointAt(static_cast<std::size_t>(first));
+        const POINT to = pointAt(static_cast<std::size_t>(first + count));
+        SelectObject(context, previous);
+        ReleaseDC(text, context);
+        DragOver(text, from, to);
+    }
+    // As the window menu does it.
+    void Minimise() override { SendMessageW(box_, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+    bool Minimised() override {
+        RunFor([this] { return IsIconic(box_) == FALSE && IsWindowVisible(box_) != FALSE; },
+               std::chrono::seconds(2));
+        return IsIconic(box_) != FALSE;
+    }
 
 private:
+    HWND Text() const { return ChildOfClass(box_, L"TMessageView"); }
+
     HWND box_;
 };
 
@@ -412,6 +540,7 @@ class Win32Driver : public BackendDriver {
 public:
     Win32Driver() {
         current_ = this;
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         inputHook_ = SetWindowsHookExW(WH_GETMESSAGE, NoteInput, nullptr, GetCurrentThreadId());
         boxHook_ = SetWindowsHookExW(WH_CBT, NoteWindows, nullptr, GetCurrentThreadId());
         timer_ = SetTimer(nullptr, 0, kTickMilliseconds, LookForBox);
@@ -420,6 +549,7 @@ public:
         KillTimer(nullptr, timer_);
         UnhookWindowsHookEx(boxHook_);
         UnhookWindowsHookEx(inputHook_);
+        CoUninitialize();
         current_ = nullptr;
     }
 
@@ -510,6 +640,34 @@ public:
             if (character != L'\r') lines += character;
         }
         return Narrow(lines);
+    }
+
+    TRect Frame(const TForm& form) override { return SettledPlaceOf(WindowOf(form)); }
+
+    bool AcceptsInput(const TForm& form) override {
+        return IsWindowEnabled(WindowOf(form)) != FALSE;
+    }
+
+    TAccessibleRole AccessibleRole(const TControl& control) override {
+        return AskAccessible<TAccessibleRole>(WindowOf(control),
+                                              [](IAccessible& object, VARIANT self) {
+                                                  VARIANT role;
+                                                  VariantInit(&role);
+                                                  object.get_accRole(self, &role);
+                                                  const TAccessibleRole answer = RoleOf(role);
+                                                  VariantClear(&role);
+                                                  return answer;
+                                              });
+    }
+
+    std::string AccessibleName(const TControl& control) override {
+        return AskAccessible<std::string>(WindowOf(control), [](IAccessible& object, VARIANT self) {
+            BSTR name = nullptr;
+            object.get_accName(self, &name);
+            const std::string answer = name != nullptr ? Narrow(name) : std::string();
+            SysFreeString(name);
+            return answer;
+        });
     }
 
     TRect WorkArea() override {

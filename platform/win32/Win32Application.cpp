@@ -1,4 +1,4 @@
-#include "platform/TApplication.hpp"
+#include "platform/win32/Win32Application.hpp"
 
 // windows.h first: the other Windows headers build on it.
 // clang-format off
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "platform/win32/ApplicationIcon.hpp"
 #include "platform/win32/Dpi.hpp"
@@ -17,14 +16,9 @@
 #include "platform/win32/Win32Text.hpp"
 
 namespace tueftelmond {
-
-struct TApplicationNative {
-    std::vector<TIcon::Image> iconImages;
-};
-
 namespace {
 
-const TApplicationNative* current = nullptr;
+const Win32Application* current = nullptr;
 
 // A PNG image's width, from its header chunk; 0 for what is no PNG.
 int PngWidth(const TIcon::Image& image) {
@@ -55,7 +49,7 @@ IconHandle ExecutableIcon(int width, int height) {
 IconHandle MakeApplicationIcon(int width, int height) {
     if (IconHandle own = ExecutableIcon(width, height)) return own;
     const TIcon::Image* chosen = nullptr;
-    for (const TIcon::Image& image : current->iconImages) {
+    for (const TIcon::Image& image : current->IconImages()) {
         chosen = &image;
         if (PngWidth(image) >= width) break;
     }
@@ -67,36 +61,62 @@ IconHandle MakeApplicationIcon(int width, int height) {
 
 // The window owns the icon it shows; the one it showed before goes once it is replaced.
 void SetIcon(TNative& native, WPARAM which, int widthMetric, int heightMetric, IconHandle& kept) {
-    const int dpi = DpiOf(native.window);
+    const int dpi = native.Dpi();
     IconHandle icon = MakeApplicationIcon(SystemMetricAtDpi(widthMetric, dpi),
                                           SystemMetricAtDpi(heightMetric, dpi));
-    SendMessageW(native.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
+    SendMessageW(native.Window(), WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
     kept = std::move(icon);
+}
+
+BOOL CALLBACK ShowIconOn(HWND window, LPARAM) {
+    if (TNative* native = NativeOf(window)) ShowApplicationIcon(*native);
+    return TRUE;
 }
 
 }  // namespace
 
 void ShowApplicationIcon(TNative& native) {
-    if (current == nullptr || current->iconImages.empty()) return;
+    if (current == nullptr || current->IconImages().empty()) return;
     SetIcon(native, ICON_BIG, SM_CXICON, SM_CYICON, native.bigIcon);
     SetIcon(native, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, native.smallIcon);
 }
 
-TApplication::TApplication(int&, char**, TExceptionReport report)
-    : native_(std::make_unique<TApplicationNative>()) {
-    instance_ = this;
-    current = native_.get();
-    SetExceptionReport(std::move(report));
+Win32Application::Win32Application() {
+    current = this;
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
-TApplication::~TApplication() {
-    instance_ = nullptr;
-    current = nullptr;
+Win32Application::~Win32Application() { current = nullptr; }
+
+// The task bar shows each window's own caption.
+void Win32Application::SetTitle(const std::string&) {}
+
+void Win32Application::SetIcon(const TIcon& icon) {
+    iconImages_ = icon.Images();
+    EnumThreadWindows(GetCurrentThreadId(), ShowIconOn, 0);
 }
 
-std::string TApplication::ExecutablePath() {
+// Windows groups a program's windows on the taskbar with its Start-menu shortcut by the
+// executable's path, unless the process names an id of its own; then the shortcut must carry
+// the same id, which the installer's does not. Naming none also spares every start loading
+// the shell's DLLs.
+void Win32Application::SetApplicationId(const std::string&) {}
+
+void Win32Application::Run() {
+    RunMessageLoop([this] { return quit_; });
+}
+
+void Win32Application::Quit() {
+    quit_ = true;
+    PostQuitMessage(0);
+}
+
+std::unique_ptr<NativeApplication> MakeNativeApplication(int&, char**) {
+    return std::make_unique<Win32Application>();
+}
+
+std::string NativeExecutablePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
@@ -109,30 +129,6 @@ std::string TApplication::ExecutablePath() {
     }
     std::replace(path.begin(), path.end(), L'\\', L'/');
     return Narrow(path);
-}
-
-void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
-
-void TApplication::SetIcon(const TIcon& icon) {
-    native_->iconImages = icon.Images();
-    for (const std::unique_ptr<TForm>& form : forms_) ShowApplicationIcon(NativeOf(*form));
-}
-
-// Windows groups a program's windows on the taskbar with its Start-menu shortcut by the
-// executable's path, unless the process names an id of its own; then the shortcut must carry
-// the same id, which the installer's does not. Naming none also spares every start loading
-// the shell's DLLs.
-void TApplication::SetApplicationId(const std::string&) {}
-
-void TApplication::Run() {
-    if (mainForm_ == nullptr) return;
-    mainForm_->Show();
-    RunMessageLoop([this] { return terminated_; });
-}
-
-void TApplication::Terminate() {
-    terminated_ = true;
-    PostQuitMessage(0);
 }
 
 }  // namespace tueftelmond
