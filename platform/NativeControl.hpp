@@ -26,6 +26,8 @@ public:
     NativeControl& operator=(const NativeControl&) = delete;
     virtual ~NativeControl() = default;
 
+    // The component's name, by which tests and accessibility tools find the part.
+    virtual void SetName(std::string_view name) = 0;
     virtual void SetBounds(const TRect& bounds) = 0;
     // The caption, title, field text or message, as UTF-8. An "&" in a button's caption marks
     // its accelerator; every other text is shown as it is, never as markup.

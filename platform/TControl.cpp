@@ -21,7 +21,10 @@ TForm* TControl::Form() const {
     return dynamic_cast<TForm*>(const_cast<TControl*>(root));
 }
 
-void TControl::SetName(std::string_view name) { name_ = name; }
+void TControl::SetName(std::string_view name) {
+    name_ = name;
+    native_->SetName(name);
+}
 
 const std::string& TControl::Name() const { return name_; }
 

@@ -1,11 +1,12 @@
 #include "platform/web/WebElement.hpp"
 
+#include <emscripten/em_js.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Centring.hpp"
-#include "platform/NarrowLayout.hpp"
 #include "platform/web/DomEvents.hpp"
 
 namespace tueftelmond {
@@ -53,17 +54,13 @@ TRect ViewportRect() {
     return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
 }
 
-void CentreInViewport(val& element) {
-    const TPoint place = CentredIn(
-        ViewportRect(), {element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()});
-    SetPixels(element, "left", place.x);
-    SetPixels(element, "top", place.y);
-}
-
 namespace {
 
+constexpr char kWindows[] = ".window, dialog.messagebox";
 constexpr char kViewportChanged[] = "tueftelmond:viewport";
-constexpr char kFollowers[] = ".window, dialog.messagebox";
+constexpr char kThemeChanged[] = "tueftelmond:theme";
+constexpr char kActivated[] = "tueftelmond:activated";
+constexpr char kDeactivated[] = "tueftelmond:deactivated";
 
 // The viewport's size and that of its visible part, which a phone's keyboard makes smaller.
 std::vector<int> ViewportSizes() {
@@ -77,10 +74,18 @@ std::vector<int> ViewportSizes() {
     return sizes;
 }
 
-// One listener for the page hands each change on to the windows and boxes in the page now,
-// so that none outlives its element. The browser also reports resizes that change nothing (a
+// Each window and box in the page now hears of it, so that none outlives its element.
+void TellWindows(const char* type) {
+    const val windows = Document().call<val>("querySelectorAll", val(kWindows));
+    const int count = windows["length"].as<int>();
+    for (int at = 0; at < count; ++at) {
+        windows[at].call<bool>("dispatchEvent", val::global("Event").new_(val(type)));
+    }
+}
+
+// One listener for the page each. The browser also reports resizes that change nothing (a
 // screenshot taken raises one): the windows do not hear of those.
-void ForwardViewportChanges() {
+void ForwardPageEvents() {
     static std::vector<int> seen;
     static const bool forwarding = [] {
         seen = ViewportSizes();
@@ -88,35 +93,93 @@ void ForwardViewportChanges() {
             const std::vector<int> now = ViewportSizes();
             if (now == seen) return;
             seen = now;
-            const val followers = Document().call<val>("querySelectorAll", val(kFollowers));
-            const int count = followers["length"].as<int>();
-            for (int at = 0; at < count; ++at) {
-                followers[at].call<bool>("dispatchEvent",
-                                         val::global("Event").new_(val(kViewportChanged)));
-            }
+            TellWindows(kViewportChanged);
         };
-        Listen(val::global("window"), "resize", forward);
-        const val visual = val::global("visualViewport");
+        const val window = val::global("window");
+        Listen(window, "resize", forward);
+        const val visual = window["visualViewport"];
         if (!visual.isUndefined()) Listen(visual, "resize", forward);
+        Listen(window, "focus", [](const val&) { TellWindows(kActivated); });
+        Listen(window, "blur", [](const val&) { TellWindows(kDeactivated); });
         return true;
     }();
     static_cast<void>(forwarding);
 }
 
+void Follow(const val& element, const char* type, std::function<void()> listener) {
+    ForwardPageEvents();
+    Listen(element, type, [listener = std::move(listener)](const val&) { listener(); });
+}
+
 }  // namespace
 
 void FollowViewport(const val& element, std::function<void()> listener) {
-    ForwardViewportChanges();
-    Listen(element, kViewportChanged, [listener = std::move(listener)](const val&) { listener(); });
+    Follow(element, kViewportChanged, std::move(listener));
 }
 
-// Where the element is placed: in the page, or in the viewport for a box.
-void KeepInViewport(val& element) {
-    const TRect place{element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
-                      element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
-    const TPoint kept = NarrowLayout::KeptInView(ViewportRect(), place);
-    SetPixels(element, "left", kept.x);
-    SetPixels(element, "top", kept.y);
+void FollowTheme(const val& element, std::function<void()> listener) {
+    Follow(element, kThemeChanged, std::move(listener));
+}
+
+void FollowActivation(const val& element, std::function<void()> activated,
+                      std::function<void()> deactivated) {
+    Follow(element, kActivated, std::move(activated));
+    Follow(element, kDeactivated, std::move(deactivated));
+}
+
+void TellWindowsOfTheme() { TellWindows(kThemeChanged); }
+
+void SetCssFont(val& element, const TFont& font) {
+    SetStyle(element, "fontFamily", font.name + ", sans-serif");
+    SetPixels(element, "fontSize", font.height);
+    SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
+}
+
+void SetAriaText(val& element, const char* attribute, std::string_view text) {
+    if (text.empty()) {
+        element.call<void>("removeAttribute", val(attribute));
+    } else {
+        element.call<void>("setAttribute", val(attribute), JsText(text));
+    }
+}
+
+bool HoldsFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
+
+bool Focusable(const val& element) {
+    return element.call<val>("getClientRects")["length"].as<int>() > 0 &&
+           !element.call<bool>("matches", val(":disabled")) &&
+           element.call<val>("closest", val("[inert]")).isNull();
+}
+
+void FocusWithoutScrolling(const val& element) {
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+}
+
+// Measured on a canvas, which lays nothing out: a message is wrapped by measuring it many
+// times over.
+// clang-format off
+EM_JS(double, tueftelmond_text_width, (const char* font, const char* text, int length), {
+    const context = document.tueftelmondMeasure ||
+                    (document.tueftelmondMeasure = document.createElement('canvas').getContext('2d'));
+    const wanted = UTF8ToString(font);
+    if (context.tueftelmondFont !== wanted) context.font = context.tueftelmondFont = wanted;
+    return context.measureText(UTF8ToString(text, length)).width;
+});
+// clang-format on
+
+int TextWidthIn(const val& element, std::string_view text) {
+    const val style = val::global("getComputedStyle")(element);
+    const std::string font =
+        style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() + " " +
+        style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>();
+    return static_cast<int>(std::ceil(
+        tueftelmond_text_width(font.c_str(), text.data(), static_cast<int>(text.size()))));
+}
+
+int CssPixels(const val& length) {
+    return static_cast<int>(std::lround(std::strtod(length.as<std::string>().c_str(), nullptr)));
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/TColor.hpp"
+#include "platform/TFont.hpp"
 #include "platform/TGeometry.hpp"
 
 namespace tueftelmond {
@@ -28,17 +29,31 @@ void SetStyle(emscripten::val& element, const char* property, const std::string&
 // Sets left, top, width and height.
 void SetPixelBounds(emscripten::val& element, const TRect& bounds);
 
-// The browser's viewport is the page's screen: windows and boxes are centred in it.
+// The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
-// Places the element, at the size it is rendered, in the middle of the viewport.
-void CentreInViewport(emscripten::val& element);
-// Calls the listener whenever the viewport changes (a phone turned, the browser's window
-// resized, the page zoomed, a phone's keyboard shown or hidden), for as long as the element,
-// a window or a box, is in the page.
+// Calls the listener, for as long as the element (a window or a box) is in the page, whenever
+// the viewport changes (a phone turned, the browser's window resized, the page zoomed, a
+// phone's keyboard shown or hidden), the page's colour scheme changes, or the browser's window
+// gains or loses the keyboard.
 void FollowViewport(const emscripten::val& element, std::function<void()> listener);
-// After the viewport has changed: the element stays where it is while it still fits in the
-// viewport, and is centred in it otherwise.
-void KeepInViewport(emscripten::val& element);
+void FollowTheme(const emscripten::val& element, std::function<void()> listener);
+void FollowActivation(const emscripten::val& element, std::function<void()> activated,
+                      std::function<void()> deactivated);
+// Tells the windows and boxes in the page that the colour scheme has changed.
+void TellWindowsOfTheme();
+
+// The font as CSS sets it.
+void SetCssFont(emscripten::val& element, const TFont& font);
+// Sets the attribute to the text, or removes it for "".
+void SetAriaText(emscripten::val& element, const char* attribute, std::string_view text);
+bool HoldsFocus(const emscripten::val& element);
+// Rendered (the element and everything around it shown), enabled and not made inert.
+bool Focusable(const emscripten::val& element);
+void FocusWithoutScrolling(const emscripten::val& element);
+// How wide the text is drawn in the element's font, in CSS pixels, rounded up.
+int TextWidthIn(const emscripten::val& element, std::string_view text);
+// A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
+int CssPixels(const emscripten::val& length);
 
 // The bytes in base64, for a data: address.
 std::string Base64(std::span<const unsigned char> bytes);

@@ -19,6 +19,7 @@ class TestWindow;
 
 // What a part was told last, for the test to read back.
 struct Told {
+    std::string componentName;
     TRect bounds;
     std::string text;
     std::optional<TFont> font;
@@ -53,6 +54,7 @@ class TestPart : public Interface, public Placed {
 public:
     explicit TestPart(TestWindow* window) : Placed(window) {}
 
+    void SetName(std::string_view name) override { told.componentName = name; }
     void SetBounds(const TRect& bounds) override { told.bounds = bounds; }
     void SetText(std::string_view text) override { told.text = text; }
     void SetFont(const TFont& font) override { told.font = font; }
