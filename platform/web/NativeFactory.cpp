@@ -1,11 +1,10 @@
 #include "platform/NativeFactory.hpp"
 
 #include "platform/web/DomEvents.hpp"
-#include "platform/web/WebBoxIcon.hpp"
+#include "platform/web/SvgGlyph.hpp"
 #include "platform/web/WebButton.hpp"
 #include "platform/web/WebEdit.hpp"
 #include "platform/web/WebGroupBox.hpp"
-#include "platform/web/WebLabel.hpp"
 #include "platform/web/WebMessageText.hpp"
 #include "platform/web/WebWindow.hpp"
 
@@ -20,18 +19,20 @@ std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEve
 // An <h1>: a panel's caption is what a window's heading is made of, so the page has it as its
 // heading. No tab stop, but the arrow keys may put the focus on it.
 std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& parent) {
-    val heading = ChildElement(parent, "h1");
-    heading.set("className", "panel");
-    heading.set("tabIndex", -1);
-    return std::make_unique<WebPart<NativePanel>>(heading);
+    auto panel = std::make_unique<WebPart<NativePanel>>(parent, "h1");
+    panel->Element().call<void>("setAttribute", val("class"), val("panel"));
+    panel->Element().call<void>("setAttribute", val("tabindex"), val("-1"));
+    return panel;
 }
 
 std::unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& parent) {
     return std::make_unique<WebGroupBox>(parent);
 }
 
+// Named by its own text. The field it labels is named by the layer, so a click on it leaves the
+// focus where it is, as on the desktop.
 std::unique_ptr<NativeControl> MakeNativeLabel(NativeControl& parent) {
-    return std::make_unique<WebLabel>(parent);
+    return std::make_unique<WebPart<NativeControl>>(parent, "label");
 }
 
 std::unique_ptr<NativeEdit> MakeNativeEdit(NativeControl& parent) {
@@ -49,7 +50,10 @@ std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& parent) 
 }
 
 std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgType type) {
-    return std::make_unique<WebBoxIcon>(parent, type);
+    auto icon = std::make_unique<WebPart<NativeControl>>(parent, "span");
+    icon->Element().call<void>("setAttribute", val("class"), val("icon"));
+    icon->Element().call<void>("append", BoxIconSvg(type));
+    return icon;
 }
 
 // The browser hands the text to the clipboard in the copy event that the command raises. That

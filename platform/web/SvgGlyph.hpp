@@ -2,12 +2,9 @@
 
 #include <emscripten/val.h>
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-
 #include "platform/Glyph.hpp"
 #include "platform/TColor.hpp"
+#include "platform/TMessageForm.hpp"
 
 namespace tueftelmond {
 
@@ -17,10 +14,7 @@ namespace tueftelmond {
 emscripten::val GlyphSvg(const Glyph& glyph, TColor::Rgb colour);
 emscripten::val EmbossedGlyphSvg(const Glyph& glyph, TColor::Rgb colour, TColor::Rgb emboss);
 
-// An empty SVG of the size, on a grid of that many units, hidden from screen readers.
-emscripten::val Svg(int size);
-// Adds a shape of the tag with the attributes.
-void AddShape(emscripten::val& svg, const char* tag,
-              std::initializer_list<std::pair<const char*, std::string>> attributes);
+// A box's 32 by 32 icon: the stop sign for errors, the "i" for information.
+emscripten::val BoxIconSvg(TMsgDlgType type);
 
 }  // namespace tueftelmond

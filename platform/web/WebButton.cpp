@@ -13,9 +13,7 @@ namespace tueftelmond {
 using emscripten::val;
 
 WebButton::WebButton(const NativeControl& parent, bool inBox)
-    : WebPart(ChildElement(parent, "button")),
-      glyph_(CreateElement("span")),
-      caption_(CreateElement("span")) {
+    : WebPart(parent, "button"), glyph_(CreateElement("span")), caption_(CreateElement("span")) {
     element_.set("type", "button");
     if (inBox) element_.set("className", "ok");
     glyph_.set("className", "glyph");

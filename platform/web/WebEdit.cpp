@@ -6,7 +6,7 @@ namespace tueftelmond {
 
 using emscripten::val;
 
-WebEdit::WebEdit(const NativeControl& parent) : WebPart(ChildElement(parent, "input")) {
+WebEdit::WebEdit(const NativeControl& parent) : WebPart(parent, "input") {
     element_.set("type", "text");
     element_.set("spellcheck", false);
     element_.set("autocomplete", "off");
@@ -32,7 +32,7 @@ void WebEdit::SelectAll() { element_.call<void>("select"); }
 // The field's width as placed, less its border and padding.
 int WebEdit::TextRoom() const {
     const val style = val::global("getComputedStyle")(element_);
-    return Bounds().width - CssPixels(style["paddingLeft"]) - CssPixels(style["paddingRight"]) -
+    return bounds_.width - CssPixels(style["paddingLeft"]) - CssPixels(style["paddingRight"]) -
            CssPixels(style["borderLeftWidth"]) - CssPixels(style["borderRightWidth"]);
 }
 

@@ -135,12 +135,31 @@ void SetCssFont(val& element, const TFont& font) {
     SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
 }
 
+namespace {
+
 void SetAriaText(val& element, const char* attribute, std::string_view text) {
     if (text.empty()) {
         element.call<void>("removeAttribute", val(attribute));
     } else {
         element.call<void>("setAttribute", val(attribute), JsText(text));
     }
+}
+
+}  // namespace
+
+// A form is a region named by its caption, as a <section> would be; but the heading inside a
+// <section> would count as a section's, where it is the page's. A label and a message are
+// named by their text.
+void Describe(val& element, TAccessibleRole role, std::string_view name,
+              std::string_view description) {
+    const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
+                           nullptr,  nullptr, nullptr,       nullptr, "img"};
+    if (const char* ariaRole = roles[static_cast<int>(role)]) {
+        element.call<void>("setAttribute", val("role"), val(ariaRole));
+    }
+    if (role == TAccessibleRole::Label || role == TAccessibleRole::Message) return;
+    SetAriaText(element, "aria-label", name);
+    SetAriaText(element, "aria-description", description);
 }
 
 bool HoldsFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }

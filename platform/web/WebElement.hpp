@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TAccessibleRole.hpp"
 #include "platform/TColor.hpp"
 #include "platform/TFont.hpp"
 #include "platform/TGeometry.hpp"
@@ -44,8 +45,9 @@ void TellWindowsOfTheme();
 
 // The font as CSS sets it.
 void SetCssFont(emscripten::val& element, const TFont& font);
-// Sets the attribute to the text, or removes it for "".
-void SetAriaText(emscripten::val& element, const char* attribute, std::string_view text);
+// What screen readers are told of the element, which says most of it by its tag already.
+void Describe(emscripten::val& element, TAccessibleRole role, std::string_view name,
+              std::string_view description);
 bool HoldsFocus(const emscripten::val& element);
 // Rendered (the element and everything around it shown), enabled and not made inert.
 bool Focusable(const emscripten::val& element);

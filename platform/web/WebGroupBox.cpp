@@ -5,7 +5,7 @@ namespace tueftelmond {
 using emscripten::val;
 
 WebGroupBox::WebGroupBox(const NativeControl& parent)
-    : WebPart(ChildElement(parent, "fieldset")), legend_(CreateElement("legend")) {
+    : WebPart(parent, "fieldset"), legend_(CreateElement("legend")) {
     element_.set("tabIndex", -1);
     val frame = CreateElement("div");
     frame.set("className", "groupframe");

@@ -18,7 +18,7 @@ constexpr double kLinesPerNotch = 3.0;
 
 // Focusable by the layer's Tab ring; any text takes the focus on a click that selects some
 // of it, which leaves the keyboard in the box.
-WebMessageText::WebMessageText(const NativeControl& parent) : WebPart(ChildElement(parent, "div")) {
+WebMessageText::WebMessageText(const NativeControl& parent) : WebPart(parent, "div") {
     element_.set("className", "message");
     element_.set("tabIndex", -1);
     Listen(element_, "wheel", [this](const val& event) {
@@ -63,8 +63,10 @@ void WebMessageText::SetText(std::string_view text) {
 }
 
 // The message is the element's own text, which screen readers read as it is shown.
-void WebMessageText::SetAccessible(TAccessibleRole, std::string_view name, std::string_view) {
+void WebMessageText::SetAccessible(TAccessibleRole role, std::string_view name,
+                                   std::string_view description) {
     message_ = name;
+    WebPart::SetAccessible(role, name, description);
 }
 
 int WebMessageText::LineHeight() const {

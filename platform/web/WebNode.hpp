@@ -3,7 +3,6 @@
 #include <emscripten/val.h>
 
 #include "platform/TControl.hpp"
-#include "platform/TGeometry.hpp"
 
 namespace tueftelmond {
 
@@ -12,26 +11,24 @@ namespace tueftelmond {
 // with its part.
 class WebNode {
 public:
-    WebNode(emscripten::val element, emscripten::val content);
+    WebNode(emscripten::val element, emscripten::val content)
+        : element_(std::move(element)), content_(std::move(content)) {}
     WebNode(const WebNode&) = delete;
     WebNode& operator=(const WebNode&) = delete;
-    virtual ~WebNode();
+    virtual ~WebNode() { element_.call<void>("remove"); }
 
     const emscripten::val& Element() const { return element_; }
     const emscripten::val& Content() const { return content_; }
-    // The place the layer gave the part last.
-    const TRect& Bounds() const { return bounds_; }
 
 protected:
     emscripten::val element_;
     emscripten::val content_;
+    // The place the layer gave the part last.
     TRect bounds_;
 };
 
-// The element of a part made inside the parent, of the tag, in the parent's content.
-emscripten::val ChildElement(const NativeControl& parent, const char* tag);
-
-// The element behind a control.
-emscripten::val ElementOf(const TControl& control);
+inline emscripten::val ElementOf(const TControl& control) {
+    return dynamic_cast<const WebNode&>(NativeOf(control)).Element();
+}
 
 }  // namespace tueftelmond

@@ -15,6 +15,10 @@ namespace tueftelmond {
 template <class Interface>
 class WebPart : public Interface, public WebNode {
 public:
+    // A new element of the tag in the parent's content, or the element given.
+    WebPart(const NativeControl& parent, const char* tag)
+        : WebPart(dynamic_cast<const WebNode&>(parent).Content().call<emscripten::val>(
+              "appendChild", CreateElement(tag))) {}
     explicit WebPart(emscripten::val element) : WebNode(element, element) {}
     WebPart(emscripten::val element, emscripten::val content)
         : WebNode(std::move(element), std::move(content)) {}
@@ -36,10 +40,9 @@ public:
         element_.call<bool>("toggleAttribute", emscripten::val("disabled"), !enabled);
     }
     void SetToolTip(std::string_view text) override { element_.set("title", JsText(text)); }
-    void SetAccessible(TAccessibleRole, std::string_view name,
+    void SetAccessible(TAccessibleRole role, std::string_view name,
                        std::string_view description) override {
-        SetAriaText(element_, "aria-label", name);
-        SetAriaText(element_, "aria-description", description);
+        Describe(element_, role, name, description);
     }
     bool HasFocus() const override { return HoldsFocus(element_); }
     bool CanFocus() const override { return Focusable(element_); }

@@ -97,7 +97,6 @@ WebWindow::WebWindow(TWindowKind kind, NativeWindowEvents& events)
                            : Document().call<val>("querySelector", val("main"));
     parent.call<void>("appendChild", element_);
     ReportEvents();
-    if (kind == TWindowKind::Box) ReportBoxEvents();
     KeepFocusOffThePage();
 }
 
@@ -121,16 +120,13 @@ void WebWindow::ReportEvents() {
         [this] {
             if (Shown() && Enabled()) events_.Deactivated();
         });
-}
-
-// Escape, or a phone's back gesture, asks the browser to close the box: the layer decides. A
-// box the browser closes all the same has been closed by the user.
-void WebWindow::ReportBoxEvents() {
+    // Escape, or a phone's back gesture, asks the browser to close a box: the layer decides. A
+    // box the browser closes all the same has been closed by the user; the close event comes
+    // after the box has been hidden, when it may be gone from the page.
     Listen(element_, "cancel", [this](const val& event) {
         event.call<void>("preventDefault");
         events_.CloseRequested();
     });
-    // The close event comes after the box has been hidden, when it may be gone from the page.
     Listen(element_, "close", [this](const val& event) {
         if (event["target"]["isConnected"].as<bool>() && waiting_) events_.CloseRequested();
     });
@@ -155,18 +151,6 @@ void WebWindow::SetText(std::string_view text) {
 // Inert, the window looks the same and takes no input.
 void WebWindow::SetEnabled(bool enabled) {
     element_.call<bool>("toggleAttribute", val("inert"), !enabled);
-}
-
-// A form is a region named by its caption, as a <section> would be; but the heading inside a
-// <section> would count as a section's, where it is the page's.
-void WebWindow::SetAccessible(TAccessibleRole role, std::string_view name,
-                              std::string_view description) {
-    if (role == TAccessibleRole::Window)
-        element_.call<void>("setAttribute", val("role"), val("region"));
-    if (role == TAccessibleRole::Alert) {
-        element_.call<void>("setAttribute", val("role"), val("alertdialog"));
-    }
-    WebPart::SetAccessible(role, name, description);
 }
 
 void WebWindow::SetClientSize(TSize size) {

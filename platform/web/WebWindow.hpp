@@ -19,8 +19,6 @@ public:
 
     void SetText(std::string_view text) override;
     void SetEnabled(bool enabled) override;
-    void SetAccessible(TAccessibleRole role, std::string_view name,
-                       std::string_view description) override;
 
     void SetClientSize(TSize size) override;
     TSize OuterSize() const override;
@@ -38,7 +36,6 @@ public:
 
 private:
     void ReportEvents();
-    void ReportBoxEvents();
     // Reported again while the new arrangement itself changes the work area, as a scroll bar
     // of the page's that comes or goes does.
     void ReportWorkAreaChanged();
