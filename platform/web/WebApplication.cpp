@@ -40,8 +40,7 @@ std::string PercentDecoded(const std::string& path) {
 // It says so in place of the window, and offers to start the program again. The tab keeps
 // the window's caption as its title.
 void ShowEnded() {
-    val notice = CreateElement("div");
-    notice.set("className", "notice");
+    val notice = CreateElement("div", "notice");
     val line = CreateElement("h1");
     line.set("textContent", JsText("Tüftelmond ist beendet."));
     val again = CreateElement("button");

@@ -16,8 +16,6 @@ WebButton::WebButton(const NativeControl& parent, bool inBox)
     : WebPart(parent, "button"), glyph_(CreateElement("span")), caption_(CreateElement("span")) {
     element_.set("type", "button");
     if (inBox) element_.set("className", "ok");
-    glyph_.set("className", "glyph");
-    caption_.set("className", "text");
     element_.call<void>("append", glyph_, caption_);
     Listen(element_, "click", [this](const val&) {
         if (onPress_) onPress_();

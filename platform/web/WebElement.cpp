@@ -17,6 +17,12 @@ val Document() { return val::global("document"); }
 
 val CreateElement(const char* tag) { return Document().call<val>("createElement", val(tag)); }
 
+val CreateElement(const char* tag, const char* className) {
+    val element = CreateElement(tag);
+    element.set("className", className);
+    return element;
+}
+
 val CreateSvgElement(const char* tag) {
     return Document().call<val>("createElementNS", val("http://www.w3.org/2000/svg"), val(tag));
 }
@@ -57,10 +63,11 @@ TRect ViewportRect() {
 namespace {
 
 constexpr char kWindows[] = ".window, dialog.messagebox";
-constexpr char kViewportChanged[] = "tueftelmond:viewport";
-constexpr char kThemeChanged[] = "tueftelmond:theme";
-constexpr char kActivated[] = "tueftelmond:activated";
-constexpr char kDeactivated[] = "tueftelmond:deactivated";
+// The events' types, in the order of TPageEvent.
+constexpr const char* kPageEvents[] = {"tueftelmond:viewport", "tueftelmond:theme",
+                                       "tueftelmond:activated", "tueftelmond:deactivated"};
+
+const char* TypeOf(TPageEvent event) { return kPageEvents[static_cast<int>(event)]; }
 
 // The viewport's size and that of its visible part, which a phone's keyboard makes smaller.
 std::vector<int> ViewportSizes() {
@@ -93,41 +100,27 @@ void ForwardPageEvents() {
             const std::vector<int> now = ViewportSizes();
             if (now == seen) return;
             seen = now;
-            TellWindows(kViewportChanged);
+            TellWindows(TypeOf(TPageEvent::ViewportChanged));
         };
         const val window = val::global("window");
         Listen(window, "resize", forward);
         const val visual = window["visualViewport"];
         if (!visual.isUndefined()) Listen(visual, "resize", forward);
-        Listen(window, "focus", [](const val&) { TellWindows(kActivated); });
-        Listen(window, "blur", [](const val&) { TellWindows(kDeactivated); });
+        Listen(window, "focus", [](const val&) { TellWindows(TypeOf(TPageEvent::Activated)); });
+        Listen(window, "blur", [](const val&) { TellWindows(TypeOf(TPageEvent::Deactivated)); });
         return true;
     }();
     static_cast<void>(forwarding);
 }
 
-void Follow(const val& element, const char* type, std::function<void()> listener) {
-    ForwardPageEvents();
-    Listen(element, type, [listener = std::move(listener)](const val&) { listener(); });
-}
-
 }  // namespace
 
-void FollowViewport(const val& element, std::function<void()> listener) {
-    Follow(element, kViewportChanged, std::move(listener));
+void Follow(const val& element, TPageEvent event, std::function<void()> listener) {
+    ForwardPageEvents();
+    Listen(element, TypeOf(event), [listener = std::move(listener)](const val&) { listener(); });
 }
 
-void FollowTheme(const val& element, std::function<void()> listener) {
-    Follow(element, kThemeChanged, std::move(listener));
-}
-
-void FollowActivation(const val& element, std::function<void()> activated,
-                      std::function<void()> deactivated) {
-    Follow(element, kActivated, std::move(activated));
-    Follow(element, kDeactivated, std::move(deactivated));
-}
-
-void TellWindowsOfTheme() { TellWindows(kThemeChanged); }
+void TellWindowsOfTheme() { TellWindows(TypeOf(TPageEvent::ThemeChanged)); }
 
 void SetCssFont(val& element, const TFont& font) {
     SetStyle(element, "fontFamily", font.name + ", sans-serif");

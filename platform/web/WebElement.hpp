@@ -16,6 +16,7 @@ namespace tueftelmond {
 
 emscripten::val Document();
 emscripten::val CreateElement(const char* tag);
+emscripten::val CreateElement(const char* tag, const char* className);
 emscripten::val CreateSvgElement(const char* tag);
 
 // A JavaScript string of the UTF-8 text.
@@ -32,14 +33,13 @@ void SetPixelBounds(emscripten::val& element, const TRect& bounds);
 
 // The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
-// Calls the listener, for as long as the element (a window or a box) is in the page, whenever
-// the viewport changes (a phone turned, the browser's window resized, the page zoomed, a
-// phone's keyboard shown or hidden), the page's colour scheme changes, or the browser's window
-// gains or loses the keyboard.
-void FollowViewport(const emscripten::val& element, std::function<void()> listener);
-void FollowTheme(const emscripten::val& element, std::function<void()> listener);
-void FollowActivation(const emscripten::val& element, std::function<void()> activated,
-                      std::function<void()> deactivated);
+// What happens to the page that its windows and boxes follow: the viewport changes (a phone
+// turned, the browser's window resized, the page zoomed, a phone's keyboard shown or hidden),
+// the colour scheme changes, the browser's window gains or loses the keyboard.
+enum class TPageEvent { ViewportChanged, ThemeChanged, Activated, Deactivated };
+// Calls the listener on every such event for as long as the element, a window or a box, is
+// in the page.
+void Follow(const emscripten::val& element, TPageEvent event, std::function<void()> listener);
 // Tells the windows and boxes in the page that the colour scheme has changed.
 void TellWindowsOfTheme();
 

@@ -7,9 +7,7 @@ using emscripten::val;
 WebGroupBox::WebGroupBox(const NativeControl& parent)
     : WebPart(parent, "fieldset"), legend_(CreateElement("legend")) {
     element_.set("tabIndex", -1);
-    val frame = CreateElement("div");
-    frame.set("className", "groupframe");
-    element_.call<void>("append", legend_, frame);
+    element_.call<void>("append", legend_, CreateElement("div", "groupframe"));
 }
 
 void WebGroupBox::SetText(std::string_view text) { legend_.set("textContent", JsText(text)); }

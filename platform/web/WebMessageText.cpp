@@ -51,8 +51,7 @@ void WebMessageText::SetText(std::string_view text) {
         element_.call<void>("append", JsText(segment));
         segment.clear();
         if (message_[at] == ' ') {
-            val dropped = CreateElement("span");
-            dropped.set("className", "dropped");
+            val dropped = CreateElement("span", "dropped");
             dropped.set("textContent", " ");
             element_.call<void>("append", dropped);
             ++at;
@@ -75,8 +74,7 @@ int WebMessageText::LineHeight() const {
 
 // Measured on a probe that always scrolls, since the message may not yet be shown.
 int WebMessageText::ScrollBarWidth() const {
-    val probe = CreateElement("div");
-    probe.set("className", "scroller");
+    val probe = CreateElement("div", "scroller");
     Document()["body"].call<void>("append", probe);
     const int width = probe["offsetWidth"].as<int>() - probe["clientWidth"].as<int>();
     probe.call<void>("remove");

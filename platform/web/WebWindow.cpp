@@ -21,24 +21,6 @@ EM_ASYNC_JS(void, tueftelmond_wait_until_ended, (emscripten::EM_VAL handle), {
 
 namespace {
 
-val Frame(TWindowKind kind) {
-    if (kind == TWindowKind::Box) {
-        val box = CreateElement("dialog");
-        box.set("className", "messagebox");
-        return box;
-    }
-    val form = CreateElement("div");
-    form.set("className", "window");
-    form.set("hidden", true);
-    return form;
-}
-
-val ClientArea(TWindowKind kind) {
-    val client = CreateElement("div");
-    client.set("className", kind == TWindowKind::Box ? "messagebody" : "client");
-    return client;
-}
-
 // A click where no part takes the focus (the title bar, the background, a group's frame, a
 // label) leaves it where it is, as on the desktop, rather than handing it to the page.
 void KeepFocusOffParts(const val& event) {
@@ -83,14 +65,15 @@ val BubblingEvent(const char* type) {
 }  // namespace
 
 WebWindow::WebWindow(TWindowKind kind, NativeWindowEvents& events)
-    : WebPart(Frame(kind), ClientArea(kind)),
+    : WebPart(CreateElement(kind == TWindowKind::Box ? "dialog" : "div",
+                            kind == TWindowKind::Box ? "messagebox" : "window"),
+              CreateElement("div", kind == TWindowKind::Box ? "messagebody" : "client")),
       kind_(kind),
       events_(events),
-      caption_(CreateElement("span")) {
-    val titleBar = CreateElement("div");
-    titleBar.set("className", "titlebar");
-    caption_.set("className", "caption");
+      caption_(CreateElement("span", "caption")) {
+    val titleBar = CreateElement("div", "titlebar");
     titleBar.call<void>("append", caption_, CloseCross());
+    element_.set("hidden", kind == TWindowKind::Form);
     element_.call<void>("append", titleBar, content_);
     const val parent = kind == TWindowKind::Box
                            ? Document()["body"]
@@ -107,19 +90,17 @@ void WebWindow::ReportEvents() {
            [this](const val& event) { Obey(events_.KeyDown(KeyEventOf(event)), event); });
     Listen(element_, "focusin", [this](const val&) { events_.FocusChanged(); });
     Listen(element_, "mousedown", KeepFocusOffParts);
-    FollowViewport(element_, [this] {
+    Follow(element_, TPageEvent::ViewportChanged, [this] {
         ReportWorkAreaChanged();
         ShowFocus(element_);
     });
-    FollowTheme(element_, [this] { events_.ThemeChanged(); });
-    FollowActivation(
-        element_,
-        [this] {
-            if (Shown() && Enabled()) events_.Activated();
-        },
-        [this] {
-            if (Shown() && Enabled()) events_.Deactivated();
-        });
+    Follow(element_, TPageEvent::ThemeChanged, [this] { events_.ThemeChanged(); });
+    Follow(element_, TPageEvent::Activated, [this] {
+        if (Shown() && Enabled()) events_.Activated();
+    });
+    Follow(element_, TPageEvent::Deactivated, [this] {
+        if (Shown() && Enabled()) events_.Deactivated();
+    });
     // Escape, or a phone's back gesture, asks the browser to close a box: the layer decides. A
     // box the browser closes all the same has been closed by the user; the close event comes
     // after the box has been hidden, when it may be gone from the page.
