@@ -18,6 +18,11 @@ TKey KeyOf(const std::string& name) {
     if (name == "ArrowRight") return TKey::Right;
     if (name == "ArrowUp") return TKey::Up;
     if (name == "ArrowDown") return TKey::Down;
+    if (name == " ") return TKey::Space;
+    if (name == "PageUp") return TKey::PageUp;
+    if (name == "PageDown") return TKey::PageDown;
+    if (name == "Home") return TKey::Home;
+    if (name == "End") return TKey::End;
     return TKey::Other;
 }
 

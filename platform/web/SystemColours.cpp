@@ -2,11 +2,8 @@
 #include <string>
 
 #include "platform/Contrast.hpp"
-#include "platform/TApplication.hpp"
-#include "platform/TBitBtn.hpp"
 #include "platform/ThemeColours.hpp"
 #include "platform/web/DomEvents.hpp"
-#include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
@@ -26,17 +23,11 @@ void DrawTitleBars() {
     style.call<void>("setProperty", val("--caption-text"), val(CssColour(text)));
 }
 
-// Every colour of the window again, from the theme as it is now.
-void Redraw(TControl& control) {
-    DrawColours(NativeOf(control));
-    if (auto* button = dynamic_cast<TBitBtn*>(&control)) button->SetKind(button->Kind());
-    for (const std::unique_ptr<TControl>& child : control.Controls()) Redraw(*child);
-}
-
 // What the theme's colours depend on: the colours set on the page itself, and the colour
 // scheme and forced colours, counted as they change. Reading these costs next to nothing, while
 // measuring a colour makes the browser work out the page's whole style. The title bars are
-// drawn with the first colour asked for, and again with every change.
+// drawn with the first colour asked for, and again with every change, before the windows hear
+// of it.
 std::string ThemeNow() {
     static int schemeChanges = 0;
     static const bool listening = [] {
@@ -45,10 +36,7 @@ std::string ThemeNow() {
             Listen(matchMedia(val(query)), "change", [](const val&) {
                 ++schemeChanges;
                 DrawTitleBars();
-                const TApplication* application = TApplication::Instance();
-                if (application != nullptr && application->MainForm() != nullptr) {
-                    Redraw(*application->MainForm());
-                }
+                TellWindowsOfTheme();
             });
         }
         DrawTitleBars();

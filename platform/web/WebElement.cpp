@@ -1,11 +1,12 @@
 #include "platform/web/WebElement.hpp"
 
+#include <emscripten/em_js.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Centring.hpp"
-#include "platform/NarrowLayout.hpp"
 #include "platform/web/DomEvents.hpp"
 
 namespace tueftelmond {
@@ -15,6 +16,12 @@ using emscripten::val;
 val Document() { return val::global("document"); }
 
 val CreateElement(const char* tag) { return Document().call<val>("createElement", val(tag)); }
+
+val CreateElement(const char* tag, const char* className) {
+    val element = CreateElement(tag);
+    element.set("className", className);
+    return element;
+}
 
 val CreateSvgElement(const char* tag) {
     return Document().call<val>("createElementNS", val("http://www.w3.org/2000/svg"), val(tag));
@@ -53,17 +60,14 @@ TRect ViewportRect() {
     return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
 }
 
-void CentreInViewport(val& element) {
-    const TPoint place = CentredIn(
-        ViewportRect(), {element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()});
-    SetPixels(element, "left", place.x);
-    SetPixels(element, "top", place.y);
-}
-
 namespace {
 
-constexpr char kViewportChanged[] = "tueftelmond:viewport";
-constexpr char kFollowers[] = ".window, dialog.messagebox";
+constexpr char kWindows[] = ".window, dialog.messagebox";
+// The events' types, in the order of TPageEvent.
+constexpr const char* kPageEvents[] = {"tueftelmond:viewport", "tueftelmond:theme",
+                                       "tueftelmond:activated", "tueftelmond:deactivated"};
+
+const char* TypeOf(TPageEvent event) { return kPageEvents[static_cast<int>(event)]; }
 
 // The viewport's size and that of its visible part, which a phone's keyboard makes smaller.
 std::vector<int> ViewportSizes() {
@@ -77,10 +81,18 @@ std::vector<int> ViewportSizes() {
     return sizes;
 }
 
-// One listener for the page hands each change on to the windows and boxes in the page now,
-// so that none outlives its element. The browser also reports resizes that change nothing (a
+// Each window and box in the page now hears of it, so that none outlives its element.
+void TellWindows(const char* type) {
+    const val windows = Document().call<val>("querySelectorAll", val(kWindows));
+    const int count = windows["length"].as<int>();
+    for (int at = 0; at < count; ++at) {
+        windows[at].call<bool>("dispatchEvent", val::global("Event").new_(val(type)));
+    }
+}
+
+// One listener for the page each. The browser also reports resizes that change nothing (a
 // screenshot taken raises one): the windows do not hear of those.
-void ForwardViewportChanges() {
+void ForwardPageEvents() {
     static std::vector<int> seen;
     static const bool forwarding = [] {
         seen = ViewportSizes();
@@ -88,16 +100,14 @@ void ForwardViewportChanges() {
             const std::vector<int> now = ViewportSizes();
             if (now == seen) return;
             seen = now;
-            const val followers = Document().call<val>("querySelectorAll", val(kFollowers));
-            const int count = followers["length"].as<int>();
-            for (int at = 0; at < count; ++at) {
-                followers[at].call<bool>("dispatchEvent",
-                                         val::global("Event").new_(val(kViewportChanged)));
-            }
+            TellWindows(TypeOf(TPageEvent::ViewportChanged));
         };
-        Listen(val::global("window"), "resize", forward);
-        const val visual = val::global("visualViewport");
+        const val window = val::global("window");
+        Listen(window, "resize", forward);
+        const val visual = window["visualViewport"];
         if (!visual.isUndefined()) Listen(visual, "resize", forward);
+        Listen(window, "focus", [](const val&) { TellWindows(TypeOf(TPageEvent::Activated)); });
+        Listen(window, "blur", [](const val&) { TellWindows(TypeOf(TPageEvent::Deactivated)); });
         return true;
     }();
     static_cast<void>(forwarding);
@@ -105,18 +115,83 @@ void ForwardViewportChanges() {
 
 }  // namespace
 
-void FollowViewport(const val& element, std::function<void()> listener) {
-    ForwardViewportChanges();
-    Listen(element, kViewportChanged, [listener = std::move(listener)](const val&) { listener(); });
+void Follow(const val& element, TPageEvent event, std::function<void()> listener) {
+    ForwardPageEvents();
+    Listen(element, TypeOf(event), [listener = std::move(listener)](const val&) { listener(); });
 }
 
-// Where the element is placed: in the page, or in the viewport for a box.
-void KeepInViewport(val& element) {
-    const TRect place{element["offsetLeft"].as<int>(), element["offsetTop"].as<int>(),
-                      element["offsetWidth"].as<int>(), element["offsetHeight"].as<int>()};
-    const TPoint kept = NarrowLayout::KeptInView(ViewportRect(), place);
-    SetPixels(element, "left", kept.x);
-    SetPixels(element, "top", kept.y);
+void TellWindowsOfTheme() { TellWindows(TypeOf(TPageEvent::ThemeChanged)); }
+
+void SetCssFont(val& element, const TFont& font) {
+    SetStyle(element, "fontFamily", font.name + ", sans-serif");
+    SetPixels(element, "fontSize", font.height);
+    SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
+}
+
+namespace {
+
+void SetAriaText(val& element, const char* attribute, std::string_view text) {
+    if (text.empty()) {
+        element.call<void>("removeAttribute", val(attribute));
+    } else {
+        element.call<void>("setAttribute", val(attribute), JsText(text));
+    }
+}
+
+}  // namespace
+
+// A form is a region named by its caption, as a <section> would be; but the heading inside a
+// <section> would count as a section's, where it is the page's. A label and a message are
+// named by their text.
+void Describe(val& element, TAccessibleRole role, std::string_view name,
+              std::string_view description) {
+    const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
+                           nullptr,  nullptr, nullptr,       nullptr, "img"};
+    if (const char* ariaRole = roles[static_cast<int>(role)]) {
+        element.call<void>("setAttribute", val("role"), val(ariaRole));
+    }
+    if (role == TAccessibleRole::Label || role == TAccessibleRole::Message) return;
+    SetAriaText(element, "aria-label", name);
+    SetAriaText(element, "aria-description", description);
+}
+
+bool HoldsFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
+
+bool Focusable(const val& element) {
+    return element.call<val>("getClientRects")["length"].as<int>() > 0 &&
+           !element.call<bool>("matches", val(":disabled")) &&
+           element.call<val>("closest", val("[inert]")).isNull();
+}
+
+void FocusWithoutScrolling(const val& element) {
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+}
+
+// Measured on a canvas, which lays nothing out: a message is wrapped by measuring it many
+// times over.
+// clang-format off
+EM_JS(double, tueftelmond_text_width, (const char* font, const char* text, int length), {
+    const context = document.tueftelmondMeasure ||
+                    (document.tueftelmondMeasure = document.createElement('canvas').getContext('2d'));
+    const wanted = UTF8ToString(font);
+    if (context.tueftelmondFont !== wanted) context.font = context.tueftelmondFont = wanted;
+    return context.measureText(UTF8ToString(text, length)).width;
+});
+// clang-format on
+
+int TextWidthIn(const val& element, std::string_view text) {
+    const val style = val::global("getComputedStyle")(element);
+    const std::string font =
+        style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() + " " +
+        style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>();
+    return static_cast<int>(std::ceil(
+        tueftelmond_text_width(font.c_str(), text.data(), static_cast<int>(text.size()))));
+}
+
+int CssPixels(const val& length) {
+    return static_cast<int>(std::lround(std::strtod(length.as<std::string>().c_str(), nullptr)));
 }
 
 // Sized once and filled in place: each character appended would cross into JavaScript and

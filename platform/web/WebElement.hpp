@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TAccessibleRole.hpp"
 #include "platform/TColor.hpp"
+#include "platform/TFont.hpp"
 #include "platform/TGeometry.hpp"
 
 namespace tueftelmond {
 
 emscripten::val Document();
 emscripten::val CreateElement(const char* tag);
+emscripten::val CreateElement(const char* tag, const char* className);
 emscripten::val CreateSvgElement(const char* tag);
 
 // A JavaScript string of the UTF-8 text.
@@ -28,17 +31,31 @@ void SetStyle(emscripten::val& element, const char* property, const std::string&
 // Sets left, top, width and height.
 void SetPixelBounds(emscripten::val& element, const TRect& bounds);
 
-// The browser's viewport is the page's screen: windows and boxes are centred in it.
+// The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
-// Places the element, at the size it is rendered, in the middle of the viewport.
-void CentreInViewport(emscripten::val& element);
-// Calls the listener whenever the viewport changes (a phone turned, the browser's window
-// resized, the page zoomed, a phone's keyboard shown or hidden), for as long as the element,
-// a window or a box, is in the page.
-void FollowViewport(const emscripten::val& element, std::function<void()> listener);
-// After the viewport has changed: the element stays where it is while it still fits in the
-// viewport, and is centred in it otherwise.
-void KeepInViewport(emscripten::val& element);
+// What happens to the page that its windows and boxes follow: the viewport changes (a phone
+// turned, the browser's window resized, the page zoomed, a phone's keyboard shown or hidden),
+// the colour scheme changes, the browser's window gains or loses the keyboard.
+enum class TPageEvent { ViewportChanged, ThemeChanged, Activated, Deactivated };
+// Calls the listener on every such event for as long as the element, a window or a box, is
+// in the page.
+void Follow(const emscripten::val& element, TPageEvent event, std::function<void()> listener);
+// Tells the windows and boxes in the page that the colour scheme has changed.
+void TellWindowsOfTheme();
+
+// The font as CSS sets it.
+void SetCssFont(emscripten::val& element, const TFont& font);
+// What screen readers are told of the element, which says most of it by its tag already.
+void Describe(emscripten::val& element, TAccessibleRole role, std::string_view name,
+              std::string_view description);
+bool HoldsFocus(const emscripten::val& element);
+// Rendered (the element and everything around it shown), enabled and not made inert.
+bool Focusable(const emscripten::val& element);
+void FocusWithoutScrolling(const emscripten::val& element);
+// How wide the text is drawn in the element's font, in CSS pixels, rounded up.
+int TextWidthIn(const emscripten::val& element, std::string_view text);
+// A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
+int CssPixels(const emscripten::val& length);
 
 // The bytes in base64, for a data: address.
 std::string Base64(std::span<const unsigned char> bytes);

@@ -1,8 +1,10 @@
 // Runs the behaviour test's page in a browser: its GoogleTest output goes to the console and
 // on to ours, and the page says at its end whether every test passed. The page asks us for
-// screenshots of its controls, which only the browser's driver can take.
+// screenshots of its controls, which only the browser's driver can take, and reads what its
+// controls are to screen readers through axe-core, which is put into the page before it runs.
 // Usage: node behaviour-runner.cjs chromium|firefox behaviour.html
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {launch} = require('./browsers.cjs');
@@ -23,6 +25,7 @@ async function run() {
         await page.exposeFunction('tueftelmondScreenshot', (x, y, width, height) =>
             page.screenshot({clip: {x, y, width, height}, encoding: 'base64', captureBeyondViewport: false}));
         await page.exposeFunction('tueftelmondActivate', () => page.mouse.click(1, 1));
+        await page.evaluateOnNewDocument(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
         await page.goto(pathToFileURL(path.resolve(pagePath)).href);
         await page.waitForFunction(() => window.tueftelmondTestsPassed !== undefined, {timeout: 240000});
         if (scriptError) throw scriptError;

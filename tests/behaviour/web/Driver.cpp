@@ -6,9 +6,12 @@
 #include <emscripten/val.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/web/DomEvents.hpp"
-#include "platform/web/TNative.hpp"
 #include "platform/web/WebElement.hpp"
+#include "platform/web/WebNode.hpp"
 #include "tests/behaviour/BackendDriver.hpp"
 
 namespace tueftelmond {
@@ -28,6 +31,20 @@ EM_ASYNC_JS(emscripten::EM_VAL, tueftelmond_grab, (int left, int top, int width,
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0, width, height);
     return Emval.toHandle(Array.from(context.getImageData(0, 0, width, height).data));
+});
+
+// What the page tells a screen reader the element is, as axe-core, which the runner puts into
+// the page, computes it by the ARIA rules: its role and its name.
+EM_JS(emscripten::EM_VAL, tueftelmond_accessible, (emscripten::EM_VAL handle), {
+    const element = Emval.toValue(handle);
+    axe.setup(document);
+    try {
+        const node = axe.utils.getNodeFromTree(element);
+        return Emval.toHandle([axe.commons.aria.getRole(node) || "",
+                               axe.commons.text.accessibleTextVirtual(node)]);
+    } finally {
+        axe.teardown();
+    }
 });
 
 // A click of the runner's where the page shows nothing: the page has been used, as a page
@@ -53,6 +70,16 @@ const char* KeyName(TKey key) {
             return "ArrowUp";
         case TKey::Down:
             return "ArrowDown";
+        case TKey::Space:
+            return " ";
+        case TKey::PageUp:
+            return "PageUp";
+        case TKey::PageDown:
+            return "PageDown";
+        case TKey::Home:
+            return "Home";
+        case TKey::End:
+            return "End";
         case TKey::Other:
             break;
     }
@@ -64,7 +91,7 @@ val ActiveElement() { return Document()["activeElement"]; }
 bool IsField(const val& element) { return element["tagName"].as<std::string>() == "INPUT"; }
 
 // What the browser itself does with a key that no listener has taken: types its character
-// into a field, moves the caret, presses a button with Enter.
+// into a field, moves the caret, presses a button with Enter or Space.
 void BrowserDefault(val target, const std::string& typed, const TKeyEvent& key) {
     if (!typed.empty() && !key.shift.ctrl && !key.shift.alt) {
         if (IsField(target))
@@ -77,7 +104,8 @@ void BrowserDefault(val target, const std::string& typed, const TKeyEvent& key) 
         const int at = std::clamp(caret, 0, length);
         target.call<void>("setSelectionRange", at, at);
     }
-    if (key.key == TKey::Enter && target["tagName"].as<std::string>() == "BUTTON") {
+    if ((key.key == TKey::Enter || key.key == TKey::Space) &&
+        target["tagName"].as<std::string>() == "BUTTON") {
         target.call<void>("click");
     }
 }
@@ -125,22 +153,68 @@ class WebBoxView : public BoxView {
 public:
     explicit WebBoxView(val dialog) : dialog_(std::move(dialog)) {}
 
-    std::string Caption() override {
-        return dialog_.call<val>("querySelector", val(".caption"))["textContent"].as<std::string>();
-    }
-    std::string Message() override {
-        return dialog_.call<val>("querySelector", val(".message"))["textContent"].as<std::string>();
-    }
+    std::string Caption() override { return Part(".caption")["textContent"].as<std::string>(); }
+    std::string Message() override { return Part(".message")["textContent"].as<std::string>(); }
     TMsgDlgType Type() override {
         return dialog_.call<val>("getAttribute", val("role")).isNull() ? TMsgDlgType::mtInformation
                                                                        : TMsgDlgType::mtError;
     }
     TRect Frame() override { return RectOf(dialog_); }
-    TRect OkButton() override { return RectOf(dialog_.call<val>("querySelector", val(".ok"))); }
+    TRect OkButton() override { return RectOf(Part(".ok")); }
     void PressKey(const TKeyEvent& key) override { SendKey(key, Typed(key)); }
-    void ClickOk() override { dialog_.call<val>("querySelector", val(".ok")).call<void>("click"); }
+    void ClickOk() override { Part(".ok").call<void>("click"); }
+    std::string FocusedPart() override {
+        const val focus = ActiveElement();
+        if (focus.strictlyEquals(Part(".message"))) return "Message";
+        return focus.strictlyEquals(Part(".ok")) ? "OK" : "";
+    }
+    int ScrollTop() override {
+        return static_cast<int>(std::lround(Part(".message")["scrollTop"].as<double>()));
+    }
+    // As a mouse's wheel reports its notches, in pixels.
+    void Wheel(int notches) override {
+        val init = val::object();
+        init.set("deltaY", -100 * notches);
+        init.set("deltaMode", 0);
+        init.set("bubbles", true);
+        init.set("cancelable", true);
+        Part(".message")
+            .call<bool>("dispatchEvent", val::global("WheelEvent").new_(val("wheel"), init));
+    }
+    // Counted over the message's lines, which are its text nodes.
+    void SelectInMessage(int first, int count) override {
+        val range = Document().call<val>("createRange");
+        const val lines = Part(".message")["childNodes"];
+        int before = 0;
+        for (int at = 0; at < lines["length"].as<int>(); ++at) {
+            const val line = lines[at];
+            if (line["nodeType"].as<int>() != 3) continue;
+            const int length = line["length"].as<int>();
+            if (first >= before && first <= before + length) {
+                range.call<void>("setStart", line, first - before);
+            }
+            if (first + count >= before && first + count <= before + length) {
+                range.call<void>("setEnd", line, first + count - before);
+            }
+            before += length;
+        }
+        val selection = val::global("getSelection")();
+        selection.call<void>("removeAllRanges");
+        selection.call<void>("addRange", range);
+    }
+    // A box's title bar has only its close cross, and a page cannot minimise the browser's
+    // window: there is nothing the user could do.
+    void Minimise() override {}
+    bool Minimised() override {
+        return !dialog_["open"].as<bool>() ||
+               dialog_.call<val>("getClientRects")["length"].as<int>() == 0;
+    }
 
 private:
+    val Part(const char* selector) const {
+        return dialog_.call<val>("querySelector", val(selector));
+    }
+
     val dialog_;
 };
 
@@ -155,15 +229,19 @@ std::string& Copied() {
     return copied;
 }
 
-// Registered once for the page: every box that opens, and every text copied.
+// Registered once for the page: every box that opens, every end of a box's loop, and every
+// text copied. A box the handler leaves open is closed by its close cross.
 void WatchThePage() {
+    static bool ended = false;
     static const bool watching = [] {
         Listen(Document(), "tueftelmond:open", [](const val& event) {
+            ended = false;
             val dialog = event["target"];
             WebBoxView view(dialog);
             if (BoxHandler()) BoxHandler()(view);
-            if (dialog["open"].as<bool>()) dialog.call<void>("close");
+            if (!ended) dialog.call<val>("querySelector", val(".close")).call<void>("click");
         });
+        Listen(Document(), "tueftelmond:ended", [](const val&) { ended = true; });
         // On the window, so it sees the copy event after the page has filled it.
         Listen(val::global("window"), "copy", [](const val& event) {
             Copied() = event["clipboardData"].call<std::string>("getData", val("text/plain"));
@@ -171,6 +249,24 @@ void WatchThePage() {
         return true;
     }();
     static_cast<void>(watching);
+}
+
+TAccessibleRole RoleNamed(const std::string& role) {
+    const std::pair<const char*, TAccessibleRole> roles[] = {
+        {"region", TAccessibleRole::Window},     {"dialog", TAccessibleRole::Dialog},
+        {"alertdialog", TAccessibleRole::Alert}, {"heading", TAccessibleRole::Heading},
+        {"group", TAccessibleRole::Grouping},    {"textbox", TAccessibleRole::Text},
+        {"button", TAccessibleRole::Button},     {"img", TAccessibleRole::Icon},
+    };
+    for (const auto& [name, known] : roles) {
+        if (role == name) return known;
+    }
+    ADD_FAILURE() << "a role the layer has no word for: \"" << role << "\"";
+    return TAccessibleRole::Label;
+}
+
+val Accessible(const TControl& control) {
+    return val::take_ownership(tueftelmond_accessible(ElementOf(control).as_handle()));
 }
 
 class WebDriver : public BackendDriver {
@@ -229,12 +325,27 @@ public:
         return ElementOf(control)["title"].as<std::string>();
     }
     bool DrawnAsDefault(const TBitBtn& button) override {
-        return ElementOf(button)["classList"].call<bool>("contains", val("default"));
+        return ElementOf(button).call<bool>("hasAttribute", val("data-default"));
     }
     std::string Clipboard() override { return Copied(); }
+    // The viewport without its scroll bars.
     TRect WorkArea() override {
-        const val window = val::global("window");
-        return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+        const val root = Document()["documentElement"];
+        return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
+    }
+    TRect Frame(const TForm& form) override { return RectOf(ElementOf(form)); }
+    // Neither made inert nor left outside an open modal box.
+    bool AcceptsInput(const TForm& form) override {
+        const val frame = ElementOf(form);
+        const val modal = Document().call<val>("querySelector", val("dialog:modal"));
+        return frame.call<val>("closest", val("[inert]")).isNull() &&
+               (modal.isNull() || modal.call<bool>("contains", frame));
+    }
+    TAccessibleRole AccessibleRole(const TControl& control) override {
+        return RoleNamed(Accessible(control)[0].as<std::string>());
+    }
+    std::string AccessibleName(const TControl& control) override {
+        return Accessible(control)[1].as<std::string>();
     }
     std::vector<TColor::Rgb> Grab(const TControl& control) override {
         const TRect rect = RectOf(ElementOf(control));

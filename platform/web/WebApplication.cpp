@@ -1,31 +1,17 @@
-#include "platform/TApplication.hpp"
+#include "platform/web/WebApplication.hpp"
 
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
+namespace {
 
 using emscripten::val;
-
-struct TApplicationNative {};
-
-TApplication::TApplication(int&, char**, TExceptionReport report)
-    : native_(std::make_unique<TApplicationNative>()) {
-    instance_ = this;
-    SetExceptionReport(std::move(report));
-}
-
-TApplication::~TApplication() {
-    forms_.clear();
-    SetExceptionReport(nullptr);
-    instance_ = nullptr;
-}
-
-namespace {
 
 int HexDigit(char digit) {
     if (digit >= '0' && digit <= '9') return digit - '0';
@@ -51,11 +37,10 @@ std::string PercentDecoded(const std::string& path) {
     return bytes;
 }
 
-// The page stays when the program has ended: it says so in place of the window, and offers to
-// start the program again. The tab keeps the window's caption as its title.
+// It says so in place of the window, and offers to start the program again. The tab keeps
+// the window's caption as its title.
 void ShowEnded() {
-    val notice = CreateElement("div");
-    notice.set("className", "notice");
+    val notice = CreateElement("div", "notice");
     val line = CreateElement("h1");
     line.set("textContent", JsText("Tüftelmond ist beendet."));
     val again = CreateElement("button");
@@ -69,18 +54,11 @@ void ShowEnded() {
 
 }  // namespace
 
-// The page's own path: its file name stands where a desktop program's executable name does.
-// Any name will do: bytes that are no UTF-8 become U+FFFD, as the browser's decoder makes them.
-std::string TApplication::ExecutablePath() {
-    const std::string bytes = PercentDecoded(val::global("location")["pathname"].as<std::string>());
-    const val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
-    return val::global("TextDecoder").new_().call<std::string>("decode", view);
-}
-
-void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
+// The page's tab shows the caption of the window it shows, as a task bar's button does.
+void WebApplication::SetTitle(const std::string&) {}
 
 // The page's icon, in every size it comes in.
-void TApplication::SetIcon(const TIcon& icon) {
+void WebApplication::SetIcon(const TIcon& icon) {
     for (const TIcon::Image& image : icon.Images()) {
         val link = CreateElement("link");
         link.set("rel", "icon");
@@ -90,19 +68,27 @@ void TApplication::SetIcon(const TIcon& icon) {
 }
 
 // A page is matched to nothing by an id; its address is what names it.
-void TApplication::SetApplicationId(const std::string&) {}
+void WebApplication::SetApplicationId(const std::string&) {}
 
-// The browser runs the event loop: main returns to it, leaving the application and its forms
-// alive, and every event reaches them through their listeners.
-void TApplication::Run() {
-    if (mainForm_ == nullptr) return;
-    mainForm_->Show();
-    if (!terminated_) emscripten_exit_with_live_runtime();
+// main returns to the browser, leaving the application and its forms alive, and every event
+// reaches them through their listeners.
+void WebApplication::Run() { emscripten_exit_with_live_runtime(); }
+
+void WebApplication::Quit() {
+    if (!ended_) ShowEnded();
+    ended_ = true;
 }
 
-void TApplication::Terminate() {
-    if (!terminated_) ShowEnded();
-    terminated_ = true;
+std::unique_ptr<NativeApplication> MakeNativeApplication(int&, char**) {
+    return std::make_unique<WebApplication>();
+}
+
+// The page's own path: its file name stands where a desktop program's executable name does.
+// Any name will do: bytes that are no UTF-8 become U+FFFD, as the browser's decoder makes them.
+std::string NativeExecutablePath() {
+    const std::string bytes = PercentDecoded(val::global("location")["pathname"].as<std::string>());
+    const val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return val::global("TextDecoder").new_().call<std::string>("decode", view);
 }
 
 }  // namespace tueftelmond

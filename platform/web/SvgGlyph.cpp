@@ -1,0 +1,112 @@
+#include "platform/web/SvgGlyph.hpp"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/web/WebElement.hpp"
+
+namespace tueftelmond {
+namespace {
+
+using emscripten::val;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+val Svg(int size) {
+    val svg = CreateSvgElement("svg");
+    const std::string side = std::to_string(size);
+    for (const auto& [name, value] : {std::pair<const char*, std::string>{"width", side},
+                                      {"height", side},
+                                      {"viewBox", "0 0 " + side + " " + side},
+                                      {"aria-hidden", "true"},
+                                      {"focusable", "false"}}) {
+        svg.call<void>("setAttribute", val(name), val(value));
+    }
+    return svg;
+}
+
+void AddShape(val& svg, const char* tag,
+              std::initializer_list<std::pair<const char*, std::string>> attributes) {
+    val shape = CreateSvgElement(tag);
+    for (const auto& [name, value] : attributes) {
+        shape.call<void>("setAttribute", val(name), val(value));
+    }
+    svg.call<void>("appendChild", shape);
+}
+
+std::string PathOf(const TGlyphStroke& stroke) {
+    std::string path;
+    for (const TGlyphPoint& point : stroke.points) {
+        path += (path.empty() ? "M" : " L") + Number(point.x) + " " + Number(point.y);
+    }
+    return path;
+}
+
+void AddGlyph(val& svg, const Glyph& glyph, TColor::Rgb colour, double offset) {
+    const std::string css = CssColour(colour);
+    val group = CreateSvgElement("g");
+    if (offset != 0.0) {
+        group.call<void>("setAttribute", val("transform"),
+                         val("translate(" + Number(offset) + " " + Number(offset) + ")"));
+    }
+    for (const TGlyphStroke& stroke : glyph.strokes) {
+        AddShape(group, "path",
+                 {{"d", PathOf(stroke)},
+                  {"fill", "none"},
+                  {"stroke", css},
+                  {"stroke-width", Number(stroke.width)},
+                  {"stroke-linecap", "round"},
+                  {"stroke-linejoin", "round"}});
+    }
+    for (const TGlyphDot& dot : glyph.dots) {
+        AddShape(group, "circle",
+                 {{"cx", Number(dot.centre.x)},
+                  {"cy", Number(dot.centre.y)},
+                  {"r", Number(dot.radius)},
+                  {"fill", css}});
+    }
+    svg.call<void>("appendChild", group);
+}
+
+}  // namespace
+
+val GlyphSvg(const Glyph& glyph, TColor::Rgb colour) {
+    val svg = Svg(Glyph::kGrid);
+    AddGlyph(svg, glyph, colour, 0.0);
+    return svg;
+}
+
+val EmbossedGlyphSvg(const Glyph& glyph, TColor::Rgb colour, TColor::Rgb emboss) {
+    val svg = Svg(Glyph::kGrid);
+    AddGlyph(svg, glyph, emboss, 1.0);
+    AddGlyph(svg, glyph, colour, 0.0);
+    return svg;
+}
+
+// White strokes on a red disc and on a blue disc, readable in every colour scheme since they
+// carry their own background.
+val BoxIconSvg(TMsgDlgType type) {
+    val svg = Svg(32);
+    const bool error = type == TMsgDlgType::mtError;
+    AddShape(svg, "circle",
+             {{"cx", "16"},
+              {"cy", "16"},
+              {"r", "15"},
+              {"fill", error ? "rgb(204, 0, 0)" : "rgb(0, 84, 166)"}});
+    if (!error)
+        AddShape(svg, "circle", {{"cx", "16"}, {"cy", "9"}, {"r", "2.2"}, {"fill", "white"}});
+    AddShape(svg, "path",
+             {{"d", error ? "M10 10 L22 22 M22 10 L10 22" : "M16 14 L16 24"},
+              {"stroke", "white"},
+              {"stroke-width", error ? "3.5" : "4"},
+              {"stroke-linecap", "round"}});
+    return svg;
+}
+
+}  // namespace tueftelmond
