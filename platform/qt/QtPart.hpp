@@ -41,7 +41,9 @@ public:
             palette.setColor(role, ToQColor(text));
         }
         if (background) palette.setColor(QPalette::Window, ToQColor(*background));
-        this->setPalette(palette);
+        // A palette of its own gives the part's drawings cache keys of their own: every box
+        // would fill the style's pixmap cache anew with the same bevels.
+        if (palette != this->palette()) this->setPalette(palette);
         this->setAutoFillBackground(background.has_value());
     }
     void SetVisible(bool visible) override { this->setVisible(visible); }

@@ -12,7 +12,11 @@ namespace tueftelmond {
 namespace test {
 namespace {
 
-TestWindow* WindowOf(NativeControl& parent) { return dynamic_cast<Placed&>(parent).Window(); }
+// A part made in the window of the part it is made in.
+template <class Part>
+std::unique_ptr<Part> Made(NativeControl& in) {
+    return std::make_unique<Part>(dynamic_cast<Placed&>(in).Window());
+}
 
 class TestApplication : public NativeApplication {
 public:
@@ -26,78 +30,30 @@ public:
 
 }  // namespace
 
-void TestEdit::SetText(std::string_view text) {
-    told.text = text;
-    caret_ = anchor_ = 0;
-}
-
-void TestEdit::SelectAll() {
-    anchor_ = 0;
-    caret_ = static_cast<int>(told.text.size());
-}
-
 void TestEdit::Type(std::string_view text) {
     if (readOnly_) return;
     const auto from = static_cast<std::size_t>(std::min(anchor_, caret_));
     const auto to = static_cast<std::size_t>(std::max(anchor_, caret_));
-    told.text.replace(from, to - from, text);
+    shownText.replace(from, to - from, text);
     caret_ = anchor_ = static_cast<int>(from + text.size());
     if (onEdited_) onEdited_();
 }
 
-void TestEdit::MoveCaret(int by) {
-    caret_ = anchor_ = std::clamp(caret_ + by, 0, static_cast<int>(told.text.size()));
+int WidthOf(std::string_view text) {
+    return 6 * static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
+               return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+           }));
 }
 
-void TestButton::SetGlyph(const Glyph* drawn, TColor::Rgb colour) {
-    glyph = drawn;
-    glyphColour = colour;
-}
+bool Placed::Holds(const NativeControl* part) const { return window_->focus == part; }
 
-void TestButton::Press() const {
-    if (onPress_) onPress_();
-}
+void Placed::Give(NativeControl* part) const { window_->focus = part; }
 
-TestWindow::TestWindow(TWindowKind made, NativeWindowEvents& events)
-    : TestPart(this), kind(made), events_(events) {
+TestWindow::TestWindow(NativeWindowEvents& events) : TestPart(this), events_(events) {
     TestDesktop::Instance().windows.push_back(this);
 }
 
-TestWindow::~TestWindow() {
-    TestDesktop& desktop = TestDesktop::Instance();
-    std::erase(desktop.windows, this);
-    if (desktop.active == this) desktop.active = nullptr;
-}
-
-TRect TestWindow::WorkArea() const { return TestDesktop::Instance().workArea; }
-
-TRect TestWindow::OuterRect() const {
-    const TSize outer = OuterSize();
-    return {place.x, place.y, outer.width, outer.height};
-}
-
-void TestWindow::Show() {
-    shown = true;
-    Activate();
-}
-
-// The window system activates the owner again, or else the newest window still shown.
-void TestWindow::Hide() {
-    shown = false;
-    TestDesktop& desktop = TestDesktop::Instance();
-    if (desktop.active != this) return;
-    desktop.active = nullptr;
-    events_.Deactivated();
-    for (auto at = desktop.windows.rbegin(); at != desktop.windows.rend(); ++at) {
-        TestWindow* next = *at;
-        if (next->shown && next->told.enabled && (owner == nullptr || owner == next)) {
-            next->Activate();
-            return;
-        }
-    }
-}
-
-bool TestWindow::Active() const { return TestDesktop::Instance().active == this; }
+TestWindow::~TestWindow() { TestDesktop::Instance().Forget(*this); }
 
 void TestWindow::RunModal() {
     modalEnded_ = false;
@@ -106,53 +62,32 @@ void TestWindow::RunModal() {
     if (!modalEnded_) events_.CloseRequested();
 }
 
-void TestWindow::Activate() {
-    TestDesktop& desktop = TestDesktop::Instance();
-    if (desktop.active == this) return;
-    if (TestWindow* previous = desktop.active) previous->events_.Deactivated();
-    desktop.active = this;
-    events_.Activated();
-}
-
-TestDesktop& TestDesktop::Instance() {
-    static TestDesktop desktop;
-    return desktop;
-}
-
 }  // namespace test
 
 using namespace test;
 
-std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEvents& events) {
-    return std::make_unique<TestWindow>(kind, events);
+std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind, NativeWindowEvents& events) {
+    return std::make_unique<TestWindow>(events);
 }
 
-std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& parent) {
-    return std::make_unique<TestPanel>(WindowOf(parent));
+std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& in) { return Made<TestPanel>(in); }
+
+std::unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& in) {
+    return Made<TestGroupBox>(in);
 }
 
-std::unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& parent) {
-    return std::make_unique<TestGroupBox>(WindowOf(parent));
+std::unique_ptr<NativeControl> MakeNativeLabel(NativeControl& in) { return Made<TestLabel>(in); }
+
+std::unique_ptr<NativeEdit> MakeNativeEdit(NativeControl& in) { return Made<TestEdit>(in); }
+
+std::unique_ptr<NativeButton> MakeNativeButton(NativeControl& in) { return Made<TestButton>(in); }
+
+std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& in) {
+    return Made<TestMessageText>(in);
 }
 
-std::unique_ptr<NativeControl> MakeNativeLabel(NativeControl& parent) {
-    return std::make_unique<TestLabel>(WindowOf(parent));
-}
-
-std::unique_ptr<NativeEdit> MakeNativeEdit(NativeControl& parent) {
-    return std::make_unique<TestEdit>(WindowOf(parent));
-}
-
-std::unique_ptr<NativeButton> MakeNativeButton(NativeControl& parent) {
-    return std::make_unique<TestButton>(WindowOf(parent));
-}
-
-std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& parent) {
-    return std::make_unique<TestMessageText>(WindowOf(parent));
-}
-
-std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgType) {
-    return std::make_unique<TestLabel>(WindowOf(parent));
+std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& in, TMsgDlgType) {
+    return Made<TestLabel>(in);
 }
 
 void CopyToClipboard(std::string_view text) { TestDesktop::Instance().clipboard = text; }
@@ -164,9 +99,7 @@ TColor::Rgb SystemRgb(TSystemColor color) {
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
-    for (char& character : lower) {
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    }
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,87 +13,92 @@
 #include "platform/NativePanel.hpp"
 #include "platform/NativeWindow.hpp"
 #include "platform/NativeWindowEvents.hpp"
+#include "tests/backend/TestDesktop.hpp"
 
 namespace tueftelmond::test {
 
 class TestWindow;
 
-// What a part was told last, for the test to read back.
-struct Told {
-    std::string component;
-    TRect bounds;
-    std::string text;
-    std::optional<TFont> font;
-    TColor::Rgb textColour{};
-    std::optional<TColor::Rgb> background;
-    bool visible = true;
-    bool enabled = true;
-    std::string toolTip;
-    const NativeControl* labelled = nullptr;
-    TAccessibleRole role = TAccessibleRole::Label;
-    std::string name;
-    std::string description;
-};
+int WidthOf(std::string_view text);
 
-// The window a part stands in.
+// What a part was told last, for the test to read back, and the window it stands in.
 class Placed {
 public:
     explicit Placed(TestWindow* window) : window_(window) {}
     virtual ~Placed() = default;
 
     TestWindow* Window() const { return window_; }
+    // Whether the part has its window's focus, and giving it to it.
+    bool Holds(const NativeControl* part) const;
+    void Give(NativeControl* part) const;
 
-    Told told;
+    TRect bounds;
+    std::string shownText;
+    TColor::Rgb textColour{};
+    std::optional<TColor::Rgb> background;
+    bool visible = true;
+    bool enabled = true;
+    std::string toolTip;
+    TAccessibleRole role = TAccessibleRole::Label;
+    std::string name;
 
 protected:
     TestWindow* window_;
 };
 
-// Every part of the test backend: it records what it is told, and keeps its focus in its
-// window. Text is 6 pixels a character wide (UTF-8 continuation bytes not counted).
+// Every part of the test backend: it records what the tests read back, and keeps its focus in
+// its window. Text is 6 pixels a character wide (UTF-8 continuation bytes not counted).
 template <class Interface>
 class TestPart : public Interface, public Placed {
 public:
     explicit TestPart(TestWindow* window) : Placed(window) {}
 
-    void SetName(std::string_view name) override { told.component = name; }
-    void SetBounds(const TRect& bounds) override { told.bounds = bounds; }
-    void SetText(std::string_view text) override { told.text = text; }
-    void SetFont(const TFont& font) override { told.font = font; }
-    void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
-        told.textColour = text;
-        told.background = background;
+    void SetName(std::string_view) override {}
+    void SetBounds(const TRect& given) override { bounds = given; }
+    void SetText(std::string_view given) override { shownText = given; }
+    void SetFont(const TFont&) override {}
+    void SetColours(TColor::Rgb textGiven, std::optional<TColor::Rgb> backgroundGiven) override {
+        textColour = textGiven;
+        background = backgroundGiven;
     }
-    void SetVisible(bool visible) override { told.visible = visible; }
-    void SetEnabled(bool enabled) override { told.enabled = enabled; }
-    void SetToolTip(std::string_view text) override { told.toolTip = text; }
-    void SetLabelled(NativeControl& labelled) override { told.labelled = &labelled; }
-    void SetAccessible(TAccessibleRole role, std::string_view name,
-                       std::string_view description) override {
-        told.role = role;
-        told.name = name;
-        told.description = description;
+    void SetVisible(bool shown) override { visible = shown; }
+    void SetEnabled(bool takesInput) override { enabled = takesInput; }
+    void SetToolTip(std::string_view tip) override { toolTip = tip; }
+    void SetAccessible(TAccessibleRole spokenAs, std::string_view named,
+                       std::string_view) override {
+        role = spokenAs;
+        name = named;
     }
-    bool HasFocus() const override;
-    bool CanFocus() const override { return told.visible && told.enabled; }
-    void SetFocus() override;
-    int TextWidth(std::string_view text) const override;
+    bool HasFocus() const override { return Holds(this); }
+    bool CanFocus() const override { return visible && enabled; }
+    void SetFocus() override {
+        if (CanFocus()) Give(this);
+    }
+    int TextWidth(std::string_view text) const override { return WidthOf(text); }
 };
 
 class TestEdit : public TestPart<NativeEdit> {
 public:
     using TestPart::TestPart;
 
-    void SetText(std::string_view text) override;
-    std::string Text() const override { return told.text; }
+    void SetText(std::string_view given) override {
+        shownText = given;
+        caret_ = anchor_ = 0;
+    }
+    std::string Text() const override { return shownText; }
     void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
-    void SelectAll() override;
-    int TextRoom() const override { return told.bounds.width - 8; }
+    void SelectAll() override {
+        anchor_ = 0;
+        caret_ = static_cast<int>(shownText.size());
+    }
+    int TextRoom() const override { return bounds.width - 8; }
     void SetOnEdited(std::function<void()> handler) override { onEdited_ = std::move(handler); }
 
     // As the keyboard types: over the selection, at the caret; not in a read-only field.
     void Type(std::string_view text);
-    void MoveCaret(int by);
+    void MoveCaret(int by) {
+        caret_ = anchor_ = std::clamp(caret_ + by, 0, static_cast<int>(shownText.size()));
+    }
     int Caret() const { return caret_; }
 
 private:
@@ -106,11 +112,16 @@ class TestButton : public TestPart<NativeButton> {
 public:
     using TestPart::TestPart;
 
-    void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override;
+    void SetGlyph(const Glyph* drawn, TColor::Rgb colour) override {
+        glyph = drawn;
+        glyphColour = colour;
+    }
     void DrawAsDefault(bool isDefault) override { drawnAsDefault = isDefault; }
-    TSize NaturalSize() const override { return {TextWidth(told.text) + 16, 26}; }
+    TSize NaturalSize() const override { return {TextWidth(shownText) + 16, 26}; }
     void SetOnPress(std::function<void()> handler) override { onPress_ = std::move(handler); }
-    void Press() const;
+    void Press() const {
+        if (onPress_) onPress_();
+    }
 
     const Glyph* glyph = nullptr;
     TColor::Rgb glyphColour{};
@@ -126,25 +137,23 @@ public:
 
     int LineHeight() const override { return 15; }
     int ScrollBarWidth() const override { return 17; }
-    void SetScrolls(bool shown) override { scrolls = shown; }
+    void SetScrolls(bool) override {}
     int ScrollTop() const override { return scrollTop; }
     void ScrollTo(int top) override { scrollTop = top; }
     std::string SelectedText() const override { return selected; }
     void SetOnWheel(std::function<void(int)> handler) override { onWheel = std::move(handler); }
 
-    bool scrolls = false;
     int scrollTop = 0;
     std::string selected;
     std::function<void(int)> onWheel;
 };
 
+// There is no screen reader to hear announcements.
 class TestGroupBox : public TestPart<NativeGroupBox> {
 public:
     using TestPart::TestPart;
 
-    void Announce(std::string_view text) override { announced.emplace_back(text); }
-
-    std::vector<std::string> announced;
+    void Announce(std::string_view) override {}
 };
 
 using TestPanel = TestPart<NativePanel>;
@@ -152,28 +161,33 @@ using TestLabel = TestPart<NativeControl>;
 
 class TestWindow : public TestPart<NativeWindow> {
 public:
-    TestWindow(TWindowKind made, NativeWindowEvents& events);
+    explicit TestWindow(NativeWindowEvents& events);
     ~TestWindow() override;
 
     void SetClientSize(TSize size) override { client = size; }
     TSize OuterSize() const override { return {client.width + 2, client.height + 25}; }
-    TRect WorkArea() const override;
-    TRect OuterRect() const override;
+    TRect WorkArea() const override { return TestDesktop::Instance().workArea; }
+    TRect OuterRect() const override {
+        return {place.x, place.y, OuterSize().width, OuterSize().height};
+    }
     void MoveTo(TPoint to) override { place = to; }
     void SetOwner(NativeWindow& over) override { owner = &over; }
-    void Show() override;
-    void Hide() override;
+    void Show() override {
+        shown = true;
+        TestDesktop::Instance().Activate(*this);
+    }
+    void Hide() override {
+        shown = false;
+        TestDesktop::Instance().HandOverFrom(*this);
+    }
     bool Shown() const override { return shown; }
-    bool Active() const override;
+    bool Active() const override { return TestDesktop::Instance().active == this; }
     void Restore() override { minimised = false; }
     void RunModal() override;
     void EndModal() override { modalEnded_ = true; }
 
-    // The window system's side: the window comes to the front and is told so.
-    void Activate();
     NativeWindowEvents& Events() const { return events_; }
 
-    TWindowKind kind;
     TSize client;
     TPoint place;
     NativeWindow* owner = nullptr;
@@ -185,36 +199,5 @@ private:
     NativeWindowEvents& events_;
     bool modalEnded_ = false;
 };
-
-// The desktop the parts live on: its theme, clipboard, work area and active window, and what
-// runs while a box waits.
-struct TestDesktop {
-    TColor::Rgb face{240, 240, 240};
-    TColor::Rgb text{0, 0, 0};
-    TRect workArea{0, 0, 1280, 800};
-    std::string clipboard;
-    TestWindow* active = nullptr;
-    std::vector<TestWindow*> windows;
-    std::function<void(TestWindow& box)> whileModal;
-
-    static TestDesktop& Instance();
-};
-
-template <class Interface>
-bool TestPart<Interface>::HasFocus() const {
-    return window_ != nullptr && window_->focus == this;
-}
-
-template <class Interface>
-void TestPart<Interface>::SetFocus() {
-    if (window_ != nullptr && CanFocus()) window_->focus = this;
-}
-
-template <class Interface>
-int TestPart<Interface>::TextWidth(std::string_view text) const {
-    int characters = 0;
-    for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return 6 * characters;
-}
 
 }  // namespace tueftelmond::test

@@ -43,12 +43,12 @@ class TestBoxView : public BoxView {
 public:
     TestBoxView(TMessageForm& box, TestWindow& window) : box_(box), window_(window) {}
 
-    std::string Caption() override { return window_.told.text; }
+    std::string Caption() override { return window_.shownText; }
     std::string Message() override { return box_.Message(); }
     TMsgDlgType Type() override { return box_.Type(); }
     TRect Frame() override { return window_.OuterRect(); }
     TRect OkButton() override {
-        const TRect ok = Ok().told.bounds;
+        const TRect ok = Ok().bounds;
         return {window_.place.x + 1 + ok.left, window_.place.y + 24 + ok.top, ok.width, ok.height};
     }
     void PressKey(const TKeyEvent& key) override { Press(window_, key, TypedBy(key)); }
@@ -60,7 +60,7 @@ public:
     int ScrollTop() override { return Text().scrollTop; }
     void Wheel(int notches) override { Text().onWheel(notches); }
     void SelectInMessage(int first, int count) override {
-        Text().selected = Text().told.text.substr(static_cast<std::size_t>(first),
+        Text().selected = Text().shownText.substr(static_cast<std::size_t>(first),
                                                   static_cast<std::size_t>(count));
     }
     void Minimise() override {
@@ -77,7 +77,7 @@ private:
     TestWindow& window_;
 };
 
-template <class Part>
+template <class Part = Placed>
 Part& PartOf(const TControl& control) {
     return dynamic_cast<Part&>(NativeOf(control));
 }
@@ -128,24 +128,26 @@ public:
         return form_ != nullptr ? FocusedIn(*form_) : std::string();
     }
 
-    std::string ShownText(const TControl& control) override { return Told(control).text; }
+    std::string ShownText(const TControl& control) override { return PartOf(control).shownText; }
     int CaretPosition(const TControl& edit) override { return PartOf<TestEdit>(edit).Caret(); }
-    std::string ToolTip(const TControl& control) override { return Told(control).toolTip; }
+    std::string ToolTip(const TControl& control) override { return PartOf(control).toolTip; }
     bool DrawnAsDefault(const TBitBtn& button) override {
         return PartOf<TestButton>(button).drawnAsDefault;
     }
     std::string Clipboard() override { return TestDesktop::Instance().clipboard; }
     TRect WorkArea() override { return TestDesktop::Instance().workArea; }
     TRect Frame(const TForm& form) override { return PartOf<TestWindow>(form).OuterRect(); }
-    bool AcceptsInput(const TForm& form) override { return Told(form).enabled; }
-    TAccessibleRole AccessibleRole(const TControl& control) override { return Told(control).role; }
-    std::string AccessibleName(const TControl& control) override { return Told(control).name; }
+    bool AcceptsInput(const TForm& form) override { return PartOf(form).enabled; }
+    TAccessibleRole AccessibleRole(const TControl& control) override {
+        return PartOf(control).role;
+    }
+    std::string AccessibleName(const TControl& control) override { return PartOf(control).name; }
 
     // The colours the part was told to draw in: its background, its text and its glyph.
     std::vector<TColor::Rgb> Grab(const TControl& control) override {
-        const test::Told& told = Told(control);
-        std::vector<TColor::Rgb> pixels{told.background.value_or(TestDesktop::Instance().face),
-                                        told.textColour};
+        const Placed& part = PartOf(control);
+        std::vector<TColor::Rgb> pixels{part.background.value_or(TestDesktop::Instance().face),
+                                        part.textColour};
         if (auto* button = dynamic_cast<TestButton*>(&NativeOf(control))) {
             if (button->glyph != nullptr) pixels.push_back(button->glyphColour);
         }
@@ -165,8 +167,6 @@ public:
 
 private:
     static TestWindow& Active() { return *TestDesktop::Instance().active; }
-
-    static const test::Told& Told(const TControl& control) { return PartOf<Placed>(control).told; }
 
     static std::string FocusedIn(const TControl& control) {
         for (const auto& child : control.Controls()) {
