@@ -196,11 +196,8 @@ bool TNative::CanFocus() const {
     return IsWindowVisible(window_) != FALSE && IsWindowEnabled(window_) != FALSE;
 }
 
-void TNative::SetFocus() {
-    ::SetFocus(window_);
-    const TNative* topLevel = NativeOf(GetAncestor(window_, GA_ROOT));
-    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
-}
+// The layer tells its window of the move itself.
+void TNative::SetFocus() { ::SetFocus(window_); }
 
 // The layer measures a long message's words many times over; a memory context of its own
 // spares a window's context each time.
