@@ -29,7 +29,7 @@ public:
     void SetOnPress(std::function<void()> handler) override { onPress_ = std::move(handler); }
 
     void SetEnabled(bool enabled) override {
-        TNative::SetEnabled(enabled);
+        Win32Part::SetEnabled(enabled);
         ShowGlyph();
     }
 
