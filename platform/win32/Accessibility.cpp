@@ -66,6 +66,10 @@ const Annotation* AnnotationOf(HWND window) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// Forwards one method of IAccessible to the standard object, as it is.
+#define TUEFTELMOND_FORWARD(method, parameters, arguments) \
+    HRESULT STDMETHODCALLTYPE method parameters override { return standard_->method arguments; }
+
 // Windows' standard object for the window, asked for everything but the role and the name
 // of the control itself. The annotation is looked up on every question, so that a reader
 // holding the object hears a new name, and nothing once the window is gone.
@@ -96,40 +100,11 @@ public:
         return left;
     }
 
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        return standard_->GetTypeInfoCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-        return standard_->GetTypeInfo(index, locale, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override {
-        return standard_->GetIDsOfNames(id, names, count, locale, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argumentError) override {
-        return standard_->Invoke(member, id, locale, flags, parameters, result, exception,
-                                 argumentError);
-    }
-
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return standard_->get_accParent(parent);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-        return standard_->get_accChildCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return standard_->get_accChild(child, object);
-    }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         const Annotation* annotation = AnnotationOf(window_);
         if (name == nullptr || !IsSelf(child) || annotation == nullptr || !annotation->name)
             return standard_->get_accName(child, name);
         return Answer(*annotation->name, name);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return standard_->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         const Annotation* annotation = AnnotationOf(window_);
@@ -150,49 +125,43 @@ public:
         role->lVal = annotation->role;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return standard_->get_accState(child, state);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return standard_->get_accHelp(child, help);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
-        return standard_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return standard_->get_accKeyboardShortcut(child, shortcut);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
-        return standard_->get_accFocus(child);
-    }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
-        return standard_->get_accSelection(children);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return standard_->get_accDefaultAction(child, action);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
-        return standard_->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
-                                          VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
-        return standard_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override {
-        return standard_->accHitTest(left, top, child);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return standard_->accDoDefaultAction(child);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
-        return standard_->put_accName(child, name);
-    }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        return standard_->put_accValue(child, value);
-    }
+
+    // Everything else is the standard object's answer. clang-format reads the parameter lists
+    // as products.
+    // clang-format off
+    TUEFTELMOND_FORWARD(GetTypeInfoCount, (UINT* count), (count))
+    TUEFTELMOND_FORWARD(GetTypeInfo, (UINT index, LCID locale, ITypeInfo** info),
+                        (index, locale, info))
+    TUEFTELMOND_FORWARD(GetIDsOfNames,
+                        (REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids),
+                        (id, names, count, locale, ids))
+    TUEFTELMOND_FORWARD(Invoke,
+                        (DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
+                         VARIANT* result, EXCEPINFO* exception, UINT* argumentError),
+                        (member, id, locale, flags, parameters, result, exception, argumentError))
+    TUEFTELMOND_FORWARD(get_accParent, (IDispatch** parent), (parent))
+    TUEFTELMOND_FORWARD(get_accChildCount, (LONG* count), (count))
+    TUEFTELMOND_FORWARD(get_accChild, (VARIANT child, IDispatch** object), (child, object))
+    TUEFTELMOND_FORWARD(get_accValue, (VARIANT child, BSTR* value), (child, value))
+    TUEFTELMOND_FORWARD(get_accState, (VARIANT child, VARIANT* state), (child, state))
+    TUEFTELMOND_FORWARD(get_accHelp, (VARIANT child, BSTR* help), (child, help))
+    TUEFTELMOND_FORWARD(get_accHelpTopic, (BSTR* file, VARIANT child, LONG* topic),
+                        (file, child, topic))
+    TUEFTELMOND_FORWARD(get_accKeyboardShortcut, (VARIANT child, BSTR* shortcut), (child, shortcut))
+    TUEFTELMOND_FORWARD(get_accFocus, (VARIANT* child), (child))
+    TUEFTELMOND_FORWARD(get_accSelection, (VARIANT* children), (children))
+    TUEFTELMOND_FORWARD(get_accDefaultAction, (VARIANT child, BSTR* action), (child, action))
+    TUEFTELMOND_FORWARD(accSelect, (LONG flags, VARIANT child), (flags, child))
+    TUEFTELMOND_FORWARD(accLocation,
+                        (LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child),
+                        (left, top, width, height, child))
+    TUEFTELMOND_FORWARD(accNavigate, (LONG direction, VARIANT start, VARIANT* end),
+                        (direction, start, end))
+    TUEFTELMOND_FORWARD(accHitTest, (LONG left, LONG top, VARIANT* child), (left, top, child))
+    TUEFTELMOND_FORWARD(accDoDefaultAction, (VARIANT child), (child))
+    TUEFTELMOND_FORWARD(put_accName, (VARIANT child, BSTR name), (child, name))
+    TUEFTELMOND_FORWARD(put_accValue, (VARIANT child, BSTR value), (child, value))
+    // clang-format on
 
 private:
     static HRESULT Answer(const std::wstring& text, BSTR* answer) {
@@ -204,6 +173,8 @@ private:
     IAccessible* standard_;
     ULONG references_ = 1;
 };
+
+#undef TUEFTELMOND_FORWARD
 
 LRESULT AnswerGetObject(HWND window, WPARAM wParam) {
     const AccessibilityLibrary& library = Library();

@@ -7,7 +7,6 @@
 #include "platform/win32/Accessibility.hpp"
 #include "platform/win32/Dpi.hpp"
 #include "platform/win32/KeyboardCues.hpp"
-#include "platform/win32/ToolTip.hpp"
 #include "platform/win32/Win32Text.hpp"
 #include "platform/win32/WindowClass.hpp"
 
@@ -101,11 +100,6 @@ void TNative::SetBounds(const TRect& bounds) {
                Scaled(bounds.height, at), IsWindowVisible(window_));
 }
 
-void TNative::SetText(std::string_view text) {
-    SetWindowTextW(window_, Widen(text).c_str());
-    InvalidateRect(window_, nullptr, TRUE);
-}
-
 void TNative::SetFont(const TFont& font) {
     font96_ = font;
     ApplyFont();
@@ -170,12 +164,6 @@ void TNative::DrawnBy(Drawing draw) {
     };
 }
 
-void TNative::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
-
-void TNative::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
-
-void TNative::SetToolTip(std::string_view text) { ShowToolTip(window_, Widen(text)); }
-
 // Windows names a field by the static text right before it among its siblings, and screen
 // readers walk them in that order.
 void TNative::SetLabelled(const NativeControl& labelled) {
@@ -188,18 +176,6 @@ void TNative::SetAccessible(TAccessibleRole role, std::string_view name,
     SetAccessibleRole(window_, MsaaRoleOf(role));
     SetAccessibleName(window_, Widen(name));
     if (!description.empty()) SetAccessibleDescription(window_, Widen(description));
-}
-
-bool TNative::HasFocus() const { return GetFocus() == window_; }
-
-bool TNative::CanFocus() const {
-    return IsWindowVisible(window_) != FALSE && IsWindowEnabled(window_) != FALSE;
-}
-
-void TNative::SetFocus() {
-    ::SetFocus(window_);
-    const TNative* topLevel = NativeOf(GetAncestor(window_, GA_ROOT));
-    if (topLevel != nullptr && topLevel->noteFocus) topLevel->noteFocus();
 }
 
 // The layer measures a long message's words many times over; a memory context of its own

@@ -52,17 +52,10 @@ public:
 
     void SetName(std::string_view name);
     void SetBounds(const TRect& bounds);
-    void SetText(std::string_view text);
     void SetFont(const TFont& font);
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background);
-    void SetVisible(bool visible);
-    void SetEnabled(bool enabled);
-    void SetToolTip(std::string_view text);
     void SetLabelled(const NativeControl& labelled);
     void SetAccessible(TAccessibleRole role, std::string_view name, std::string_view description);
-    bool HasFocus() const;
-    bool CanFocus() const;
-    void SetFocus();
     int TextWidth(std::string_view text) const;
 
     std::wstring WindowText() const;
