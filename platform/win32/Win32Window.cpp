@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/NativeFactory.hpp"
 #include "platform/win32/Accessibility.hpp"
 #include "platform/win32/ApplicationIcon.hpp"
@@ -76,7 +78,10 @@ public:
     bool Active() const override { return GetActiveWindow() == Window(); }
     // Once the minimising that told of it is done: restored inside it, Wine leaves the X
     // window minimised.
-    void Restore() override { PostMessageW(Window(), WM_SYSCOMMAND, SC_RESTORE, 0); }
+    void Restore() override {
+        restoring_ = true;
+        if (IsIconic(Window()) != FALSE) PostMessageW(Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    }
 
     // The labels and frames inside show the window's background through.
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
@@ -162,6 +167,31 @@ public:
     }
 
 private:
+    // Windows takes the focus from a minimised window and gives it none back when it is
+    // restored; Wine may even report the activation before the restore, while the window takes
+    // no focus. A window restored because it must stay in sight takes the keyboard back too,
+    // whichever window Windows would rather give it to.
+    // Asked to minimise, the window is told first: a window the layer restores at once is
+    // never minimised, which spares the window manager an iconify and a restore that race.
+    std::optional<LRESULT> Minimising() {
+        restoring_ = false;
+        events_.Minimised();
+        if (!std::exchange(restoring_, false)) return std::nullopt;
+        return 0;
+    }
+
+    void Resized(WPARAM how) {
+        if (how == SIZE_MINIMIZED) {
+            events_.Minimised();
+            return;
+        }
+        const bool restoredToStayInSight = std::exchange(restoring_, false);
+        if (restoredToStayInSight) SetForegroundWindow(Window());
+        if ((restoredToStayInSight || Active()) && !IsChild(Window(), GetFocus())) {
+            events_.Activated();
+        }
+    }
+
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == ControlNameMessage() && message != 0)
             return ControlNameUnit(Window(), wParam, lParam);
@@ -169,6 +199,8 @@ private:
             case WM_CLOSE:
                 events_.CloseRequested();
                 return 0;
+            case WM_SYSCOMMAND:
+                return (wParam & 0xFFF0) == SC_MINIMIZE ? Minimising() : std::nullopt;
             case WM_ACTIVATE:
                 // The layer gives the focus back, not Windows.
                 if (LOWORD(wParam) == WA_INACTIVE) {
@@ -178,13 +210,7 @@ private:
                 }
                 return 0;
             case WM_SIZE:
-                // Windows takes the focus from a minimised window and gives it none back when
-                // it is restored: the window is active again as it is shown.
-                if (wParam == SIZE_MINIMIZED) {
-                    events_.Minimised();
-                } else if (Active() && !IsChild(Window(), GetFocus())) {
-                    events_.Activated();
-                }
+                Resized(wParam);
                 return std::nullopt;
             case WM_DPICHANGED:
                 FollowSuggestedDpi(wParam, lParam);
@@ -267,6 +293,7 @@ private:
     HWND knownFocus_ = nullptr;
     bool alert_ = false;
     bool modalEnded_ = false;
+    bool restoring_ = false;
 };
 
 }  // namespace

@@ -524,10 +524,16 @@ public:
     }
     // As the window menu does it.
     void Minimise() override { SendMessageW(box_, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+    // Back means shown and with the keyboard again: Wine and the window manager may iconify
+    // the window once more after it was restored, and the box must come back from that too.
     bool Minimised() override {
-        RunFor([this] { return IsIconic(box_) == FALSE && IsWindowVisible(box_) != FALSE; },
-               std::chrono::seconds(2));
-        return IsIconic(box_) != FALSE;
+        RunFor(
+            [this] {
+                return IsIconic(box_) == FALSE && IsWindowVisible(box_) != FALSE &&
+                       GetForegroundWindow() == box_ && IsChild(box_, GetFocus());
+            },
+            std::chrono::seconds(10));
+        return IsIconic(box_) != FALSE || GetForegroundWindow() != box_;
     }
 
 private:
