@@ -3,7 +3,6 @@
 #include <emscripten/val.h>
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,7 @@
 namespace tueftelmond {
 
 emscripten::val Document();
-emscripten::val CreateElement(const char* tag);
-emscripten::val CreateElement(const char* tag, const char* className);
+emscripten::val CreateElement(const char* tag, const char* className = nullptr);
 emscripten::val CreateSvgElement(const char* tag);
 
 // A JavaScript string of the UTF-8 text.
@@ -56,9 +54,8 @@ void FocusWithoutScrolling(const emscripten::val& element);
 int TextWidthIn(const emscripten::val& element, std::string_view text);
 // A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
 int CssPixels(const emscripten::val& length);
-
-// The bytes in base64, for a data: address.
-std::string Base64(std::span<const unsigned char> bytes);
+// The padding and border around the element's content, across and down.
+TSize FrameOf(const emscripten::val& element);
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);

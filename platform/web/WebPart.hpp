@@ -15,10 +15,10 @@ namespace tueftelmond {
 template <class Interface>
 class WebPart : public Interface, public WebNode {
 public:
-    // A new element of the tag in the parent's content, or the element given.
-    WebPart(const NativeControl& parent, const char* tag)
+    // A new element of the tag and class in the parent's content, or the element given.
+    WebPart(const NativeControl& parent, const char* tag, const char* className = nullptr)
         : WebPart(dynamic_cast<const WebNode&>(parent).Content().call<emscripten::val>(
-              "appendChild", CreateElement(tag))) {}
+              "appendChild", CreateElement(tag, className))) {}
     explicit WebPart(emscripten::val element) : WebNode(element, element) {}
     WebPart(emscripten::val element, emscripten::val content)
         : WebNode(std::move(element), std::move(content)) {}
