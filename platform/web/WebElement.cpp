@@ -45,13 +45,6 @@ void SetStyle(val& element, const char* property, const std::string& value) {
     element["style"].set(property, value);
 }
 
-void SetPixelBounds(val& element, const TRect& bounds) {
-    SetPixels(element, "left", bounds.left);
-    SetPixels(element, "top", bounds.top);
-    SetPixels(element, "width", bounds.width);
-    SetPixels(element, "height", bounds.height);
-}
-
 // The layout viewport without its scroll bars: a window as wide as it needs no panning.
 TRect ViewportRect() {
     const val root = Document()["documentElement"];
@@ -118,53 +111,6 @@ void Follow(const val& element, TPageEvent event, std::function<void()> listener
 }
 
 void TellWindowsOfTheme() { TellWindows(TypeOf(TPageEvent::ThemeChanged)); }
-
-void SetCssFont(val& element, const TFont& font) {
-    SetStyle(element, "fontFamily", font.name + ", sans-serif");
-    SetPixels(element, "fontSize", font.height);
-    SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
-}
-
-namespace {
-
-void SetAriaText(val& element, const char* attribute, std::string_view text) {
-    if (text.empty()) {
-        element.call<void>("removeAttribute", val(attribute));
-    } else {
-        element.call<void>("setAttribute", val(attribute), JsText(text));
-    }
-}
-
-}  // namespace
-
-// A form is a region named by its caption, as a <section> would be; but the heading inside a
-// <section> would count as a section's, where it is the page's. A label and a message are
-// named by their text.
-void Describe(val& element, TAccessibleRole role, std::string_view name,
-              std::string_view description) {
-    const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
-                           nullptr,  nullptr, nullptr,       nullptr, "img"};
-    if (const char* ariaRole = roles[static_cast<int>(role)]) {
-        element.call<void>("setAttribute", val("role"), val(ariaRole));
-    }
-    if (role == TAccessibleRole::Label || role == TAccessibleRole::Message) return;
-    SetAriaText(element, "aria-label", name);
-    SetAriaText(element, "aria-description", description);
-}
-
-bool HoldsFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
-
-bool Focusable(const val& element) {
-    return element.call<val>("getClientRects")["length"].as<int>() > 0 &&
-           !element.call<bool>("matches", val(":disabled")) &&
-           element.call<val>("closest", val("[inert]")).isNull();
-}
-
-void FocusWithoutScrolling(const val& element) {
-    val options = val::object();
-    options.set("preventScroll", true);
-    element.call<void>("focus", options);
-}
 
 // Measured on a canvas, which lays nothing out: a message is wrapped by measuring it many
 // times over.
