@@ -1,7 +1,10 @@
 #include "platform/web/DomKeys.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/Accelerator.hpp"
 
@@ -11,19 +14,14 @@ namespace {
 using emscripten::val;
 
 TKey KeyOf(const std::string& name) {
-    if (name == "Tab") return TKey::Tab;
-    if (name == "Enter") return TKey::Enter;
-    if (name == "Escape") return TKey::Escape;
-    if (name == "ArrowLeft") return TKey::Left;
-    if (name == "ArrowRight") return TKey::Right;
-    if (name == "ArrowUp") return TKey::Up;
-    if (name == "ArrowDown") return TKey::Down;
-    if (name == " ") return TKey::Space;
-    if (name == "PageUp") return TKey::PageUp;
-    if (name == "PageDown") return TKey::PageDown;
-    if (name == "Home") return TKey::Home;
-    if (name == "End") return TKey::End;
-    return TKey::Other;
+    static constexpr std::pair<std::string_view, TKey> kKeys[] = {
+        {"Tab", TKey::Tab},           {"Enter", TKey::Enter},      {"Escape", TKey::Escape},
+        {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
+        {"ArrowDown", TKey::Down},    {" ", TKey::Space},          {"PageUp", TKey::PageUp},
+        {"PageDown", TKey::PageDown}, {"Home", TKey::Home},        {"End", TKey::End}};
+    const auto* known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&name](const auto& key) { return key.first == name; });
+    return known != std::end(kKeys) ? known->second : TKey::Other;
 }
 
 // The character the key types; with a modifier that makes it type another character (Option

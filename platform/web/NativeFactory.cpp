@@ -19,8 +19,7 @@ std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEve
 // An <h1>: a panel's caption is what a window's heading is made of, so the page has it as its
 // heading. No tab stop, but the arrow keys may put the focus on it.
 std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& parent) {
-    auto panel = std::make_unique<WebPart<NativePanel>>(parent, "h1");
-    panel->Element().call<void>("setAttribute", val("class"), val("panel"));
+    auto panel = std::make_unique<WebPart<NativePanel>>(parent, "h1", "panel");
     panel->Element().call<void>("setAttribute", val("tabindex"), val("-1"));
     return panel;
 }
@@ -50,8 +49,7 @@ std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& parent) 
 }
 
 std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgType type) {
-    auto icon = std::make_unique<WebPart<NativeControl>>(parent, "span");
-    icon->Element().call<void>("setAttribute", val("class"), val("icon"));
+    auto icon = std::make_unique<WebPart<NativeControl>>(parent, "span", "icon");
     icon->Element().call<void>("append", BoxIconSvg(type));
     return icon;
 }
@@ -61,7 +59,7 @@ std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgT
 // every copy event passes. The browser makes the line feeds its platform's line ends itself.
 void CopyToClipboard(std::string_view text) {
     static std::string offered;
-    static const bool listening = [] {
+    [[maybe_unused]] static const bool listening = [] {
         Listen(Document(), "copy", [](const val& event) {
             if (offered.empty()) return;
             event["clipboardData"].call<void>("setData", val("text/plain"), JsText(offered));
@@ -69,7 +67,6 @@ void CopyToClipboard(std::string_view text) {
         });
         return true;
     }();
-    static_cast<void>(listening);
     offered = text;
     Document().call<bool>("execCommand", val("copy"));
     offered.clear();

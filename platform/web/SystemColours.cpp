@@ -30,7 +30,7 @@ void DrawTitleBars() {
 // of it.
 std::string ThemeNow() {
     static int schemeChanges = 0;
-    static const bool listening = [] {
+    [[maybe_unused]] static const bool listening = [] {
         const val matchMedia = val::global("matchMedia");
         for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
             Listen(matchMedia(val(query)), "change", [](const val&) {
@@ -42,7 +42,6 @@ std::string ThemeNow() {
         DrawTitleBars();
         return true;
     }();
-    static_cast<void>(listening);
     const val style = Document()["documentElement"]["style"];
     return style.call<std::string>("getPropertyValue", val("--face")) + ";" +
            style.call<std::string>("getPropertyValue", val("--text")) + ";" +

@@ -1,8 +1,8 @@
 #include "platform/web/WebApplication.hpp"
 
-#include <emscripten/emscripten.h>
-
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/web/DomEvents.hpp"
@@ -37,6 +37,25 @@ std::string PercentDecoded(const std::string& path) {
     return bytes;
 }
 
+// The bytes in base64, for a data: address. Sized once and filled in place: each character
+// appended would cross into JavaScript and back, for the exception handling around a call that
+// may allocate.
+std::string Base64(std::span<const unsigned char> bytes) {
+    constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    for (std::size_t at = 0, out = 0; at < bytes.size(); at += 3, out += 4) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        unsigned group = 0;
+        for (std::size_t byte = 0; byte < 3; ++byte) {
+            group = (group << 8) | (byte < count ? bytes[at + byte] : 0U);
+        }
+        for (std::size_t digit = 0; digit <= count; ++digit) {
+            text[out + digit] = kDigits[(group >> (18 - 6 * digit)) & 0x3FU];
+        }
+    }
+    return text;
+}
+
 // It says so in place of the window, and offers to start the program again. The tab keeps
 // the window's caption as its title.
 void ShowEnded() {
@@ -54,9 +73,6 @@ void ShowEnded() {
 
 }  // namespace
 
-// The page's tab shows the caption of the window it shows, as a task bar's button does.
-void WebApplication::SetTitle(const std::string&) {}
-
 // The page's icon, in every size it comes in.
 void WebApplication::SetIcon(const TIcon& icon) {
     for (const TIcon::Image& image : icon.Images()) {
@@ -66,13 +82,6 @@ void WebApplication::SetIcon(const TIcon& icon) {
         Document()["head"].call<void>("appendChild", link);
     }
 }
-
-// A page is matched to nothing by an id; its address is what names it.
-void WebApplication::SetApplicationId(const std::string&) {}
-
-// main returns to the browser, leaving the application and its forms alive, and every event
-// reaches them through their listeners.
-void WebApplication::Run() { emscripten_exit_with_live_runtime(); }
 
 void WebApplication::Quit() {
     if (!ended_) ShowEnded();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emscripten/emscripten.h>
+
 #include "platform/NativeApplication.hpp"
 
 namespace tueftelmond {
@@ -8,10 +10,14 @@ namespace tueftelmond {
 // ended.
 class WebApplication : public NativeApplication {
 public:
-    void SetTitle(const std::string& title) override;
+    // The page's tab shows the caption of the window it shows, as a task bar's button does.
+    void SetTitle(const std::string&) override {}
     void SetIcon(const TIcon& icon) override;
-    void SetApplicationId(const std::string& id) override;
-    void Run() override;
+    // A page is matched to nothing by an id; its address is what names it.
+    void SetApplicationId(const std::string&) override {}
+    // main returns to the browser, leaving the application and its forms alive, and every
+    // event reaches them through their listeners.
+    void Run() override { emscripten_exit_with_live_runtime(); }
     void Quit() override;
 
 private:

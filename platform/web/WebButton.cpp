@@ -5,7 +5,6 @@
 
 #include "platform/Accelerator.hpp"
 #include "platform/ThemeColours.hpp"
-#include "platform/web/DomEvents.hpp"
 #include "platform/web/SvgGlyph.hpp"
 
 namespace tueftelmond {
@@ -17,9 +16,6 @@ WebButton::WebButton(const NativeControl& parent, bool inBox)
     element_.set("type", "button");
     if (inBox) element_.set("className", "ok");
     element_.call<void>("append", glyph_, caption_);
-    Listen(element_, "click", [this](const val&) {
-        if (onPress_) onPress_();
-    });
 }
 
 // The accelerator's character is underlined, and screen readers announce its key.
@@ -44,17 +40,6 @@ void WebButton::SetText(std::string_view text) {
                         val(std::string("Alt+") + AcceleratorOf(text)));
 }
 
-void WebButton::SetEnabled(bool enabled) {
-    WebPart::SetEnabled(enabled);
-    DrawGlyph();
-}
-
-void WebButton::SetGlyph(const Glyph* glyph, TColor::Rgb colour) {
-    drawn_ = glyph;
-    colour_ = colour;
-    DrawGlyph();
-}
-
 void WebButton::DrawGlyph() {
     if (drawn_ == nullptr) {
         glyph_.call<void>("replaceChildren");
@@ -66,26 +51,15 @@ void WebButton::DrawGlyph() {
                               : EmbossedGlyphSvg(*drawn_, kDisabledGlyph, kDisabledGlyphHighlight));
 }
 
-void WebButton::DrawAsDefault(bool isDefault) {
-    element_.call<bool>("toggleAttribute", val("data-default"), isDefault);
-}
-
 // The caption and glyph inside the button's padding and border, at least as tall as the style
 // makes the button and the glyph need.
 TSize WebButton::NaturalSize() const {
     const val style = val::global("getComputedStyle")(element_);
-    const int frameWidth = CssPixels(style["paddingLeft"]) + CssPixels(style["paddingRight"]) +
-                           CssPixels(style["borderLeftWidth"]) +
-                           CssPixels(style["borderRightWidth"]);
-    const int frameHeight = CssPixels(style["paddingTop"]) + CssPixels(style["paddingBottom"]) +
-                            CssPixels(style["borderTopWidth"]) +
-                            CssPixels(style["borderBottomWidth"]);
+    const TSize frame = FrameOf(element_);
     const int glyph = drawn_ != nullptr ? Glyph::kGrid + CssPixels(style["columnGap"]) : 0;
     const int text = TextWidthIn(caption_, caption_["textContent"].as<std::string>());
-    return {frameWidth + glyph + text,
-            std::max(CssPixels(style["height"]), frameHeight + Glyph::kGrid)};
+    return {frame.width + glyph + text,
+            std::max(CssPixels(style["height"]), frame.height + Glyph::kGrid)};
 }
-
-void WebButton::SetOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
 
 }  // namespace tueftelmond

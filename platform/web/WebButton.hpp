@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/NativeButton.hpp"
+#include "platform/web/DomEvents.hpp"
 #include "platform/web/WebPart.hpp"
 
 namespace tueftelmond {
@@ -14,11 +13,25 @@ public:
     WebButton(const NativeControl& parent, bool inBox);
 
     void SetText(std::string_view text) override;
-    void SetEnabled(bool enabled) override;
-    void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override;
-    void DrawAsDefault(bool isDefault) override;
     TSize NaturalSize() const override;
-    void SetOnPress(std::function<void()> handler) override;
+    void SetOnPress(std::function<void()> handler) override {
+        Listen(element_, "click",
+               [pressed = std::move(handler)](const emscripten::val&) { pressed(); });
+    }
+    void DrawAsDefault(bool isDefault) override {
+        element_.call<bool>("toggleAttribute", emscripten::val("data-default"), isDefault);
+    }
+
+    // A disabled button's glyph is embossed, drawn anew as the button is enabled or disabled.
+    void SetEnabled(bool enabled) override {
+        WebPart::SetEnabled(enabled);
+        DrawGlyph();
+    }
+    void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override {
+        drawn_ = glyph;
+        colour_ = colour;
+        DrawGlyph();
+    }
 
 private:
     void DrawGlyph();
@@ -27,7 +40,6 @@ private:
     emscripten::val caption_;
     const Glyph* drawn_ = nullptr;
     TColor::Rgb colour_{};
-    std::function<void()> onPress_;
 };
 
 }  // namespace tueftelmond

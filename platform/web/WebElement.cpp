@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/web/DomEvents.hpp"
@@ -15,11 +16,9 @@ using emscripten::val;
 
 val Document() { return val::global("document"); }
 
-val CreateElement(const char* tag) { return Document().call<val>("createElement", val(tag)); }
-
 val CreateElement(const char* tag, const char* className) {
-    val element = CreateElement(tag);
-    element.set("className", className);
+    val element = Document().call<val>("createElement", val(tag));
+    if (className != nullptr) element.set("className", className);
     return element;
 }
 
@@ -30,8 +29,7 @@ val CreateSvgElement(const char* tag) {
 val JsText(std::string_view text) { return val(std::string(text)); }
 
 val CloseCross() {
-    val close = CreateElement("button");
-    close.set("className", "close");
+    val close = CreateElement("button", "close");
     close.set("type", "button");
     close.set("tabIndex", -1);
     close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
@@ -45,13 +43,6 @@ void SetPixels(val& element, const char* property, int pixels) {
 
 void SetStyle(val& element, const char* property, const std::string& value) {
     element["style"].set(property, value);
-}
-
-void SetPixelBounds(val& element, const TRect& bounds) {
-    SetPixels(element, "left", bounds.left);
-    SetPixels(element, "top", bounds.top);
-    SetPixels(element, "width", bounds.width);
-    SetPixels(element, "height", bounds.height);
 }
 
 // The layout viewport without its scroll bars: a window as wide as it needs no panning.
@@ -94,7 +85,7 @@ void TellWindows(const char* type) {
 // screenshot taken raises one): the windows do not hear of those.
 void ForwardPageEvents() {
     static std::vector<int> seen;
-    static const bool forwarding = [] {
+    [[maybe_unused]] static const bool forwarding = [] {
         seen = ViewportSizes();
         const auto forward = [](const val&) {
             const std::vector<int> now = ViewportSizes();
@@ -110,7 +101,6 @@ void ForwardPageEvents() {
         Listen(window, "blur", [](const val&) { TellWindows(TypeOf(TPageEvent::Deactivated)); });
         return true;
     }();
-    static_cast<void>(forwarding);
 }
 
 }  // namespace
@@ -121,53 +111,6 @@ void Follow(const val& element, TPageEvent event, std::function<void()> listener
 }
 
 void TellWindowsOfTheme() { TellWindows(TypeOf(TPageEvent::ThemeChanged)); }
-
-void SetCssFont(val& element, const TFont& font) {
-    SetStyle(element, "fontFamily", font.name + ", sans-serif");
-    SetPixels(element, "fontSize", font.height);
-    SetStyle(element, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
-}
-
-namespace {
-
-void SetAriaText(val& element, const char* attribute, std::string_view text) {
-    if (text.empty()) {
-        element.call<void>("removeAttribute", val(attribute));
-    } else {
-        element.call<void>("setAttribute", val(attribute), JsText(text));
-    }
-}
-
-}  // namespace
-
-// A form is a region named by its caption, as a <section> would be; but the heading inside a
-// <section> would count as a section's, where it is the page's. A label and a message are
-// named by their text.
-void Describe(val& element, TAccessibleRole role, std::string_view name,
-              std::string_view description) {
-    const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
-                           nullptr,  nullptr, nullptr,       nullptr, "img"};
-    if (const char* ariaRole = roles[static_cast<int>(role)]) {
-        element.call<void>("setAttribute", val("role"), val(ariaRole));
-    }
-    if (role == TAccessibleRole::Label || role == TAccessibleRole::Message) return;
-    SetAriaText(element, "aria-label", name);
-    SetAriaText(element, "aria-description", description);
-}
-
-bool HoldsFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
-
-bool Focusable(const val& element) {
-    return element.call<val>("getClientRects")["length"].as<int>() > 0 &&
-           !element.call<bool>("matches", val(":disabled")) &&
-           element.call<val>("closest", val("[inert]")).isNull();
-}
-
-void FocusWithoutScrolling(const val& element) {
-    val options = val::object();
-    options.set("preventScroll", true);
-    element.call<void>("focus", options);
-}
 
 // Measured on a canvas, which lays nothing out: a message is wrapped by measuring it many
 // times over.
@@ -194,22 +137,13 @@ int CssPixels(const val& length) {
     return static_cast<int>(std::lround(std::strtod(length.as<std::string>().c_str(), nullptr)));
 }
 
-// Sized once and filled in place: each character appended would cross into JavaScript and
-// back, for the exception handling around a call that may allocate.
-std::string Base64(std::span<const unsigned char> bytes) {
-    constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text((bytes.size() + 2) / 3 * 4, '=');
-    for (std::size_t at = 0, out = 0; at < bytes.size(); at += 3, out += 4) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-        unsigned group = 0;
-        for (std::size_t byte = 0; byte < 3; ++byte) {
-            group = (group << 8) | (byte < count ? bytes[at + byte] : 0U);
-        }
-        for (std::size_t digit = 0; digit <= count; ++digit) {
-            text[out + digit] = kDigits[(group >> (18 - 6 * digit)) & 0x3FU];
-        }
-    }
-    return text;
+TSize FrameOf(const val& element) {
+    const val style = val::global("getComputedStyle")(element);
+    const auto sum = [&style](const char* first, const char* second) {
+        return CssPixels(style[first]) + CssPixels(style[second]);
+    };
+    return {sum("paddingLeft", "paddingRight") + sum("borderLeftWidth", "borderRightWidth"),
+            sum("paddingTop", "paddingBottom") + sum("borderTopWidth", "borderBottomWidth")};
 }
 
 std::string CssColour(TColor::Rgb colour) {
@@ -228,21 +162,15 @@ TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below) {
     const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
     body.call<void>("removeChild", probe);
     std::uint8_t channels[3] = {0, 0, 0};
-    std::size_t at = computed.find('(');
+    const char* at = std::strchr(computed.c_str(), '(');
     for (std::uint8_t& channel : channels) {
-        if (at == std::string::npos) break;
-        unsigned value = 0;
-        for (++at; at < computed.size() && computed[at] == ' '; ++at) {
-        }
-        for (; at < computed.size() && computed[at] >= '0' && computed[at] <= '9'; ++at) {
-            value = value * 10 + static_cast<unsigned>(computed[at] - '0');
-        }
-        channel = static_cast<std::uint8_t>(std::min(value, 255U));
-        at = computed.find(',', at);
+        if (at == nullptr || *at == '\0') break;
+        char* end = nullptr;
+        channel = static_cast<std::uint8_t>(std::min(std::strtoul(at + 1, &end, 10), 255UL));
+        at = end;
     }
-    const double alpha = at == std::string::npos
-                             ? 1.0
-                             : std::clamp(std::strtod(&computed[at + 1], nullptr), 0.0, 1.0);
+    const double alpha =
+        at != nullptr && *at == ',' ? std::clamp(std::strtod(at + 1, nullptr), 0.0, 1.0) : 1.0;
     const auto over = [alpha](std::uint8_t top, std::uint8_t bottom) {
         return static_cast<std::uint8_t>(alpha * top + (1.0 - alpha) * bottom);
     };

@@ -3,11 +3,9 @@
 #include <emscripten/val.h>
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/TAccessibleRole.hpp"
 #include "platform/TColor.hpp"
 #include "platform/TFont.hpp"
 #include "platform/TGeometry.hpp"
@@ -15,8 +13,7 @@
 namespace tueftelmond {
 
 emscripten::val Document();
-emscripten::val CreateElement(const char* tag);
-emscripten::val CreateElement(const char* tag, const char* className);
+emscripten::val CreateElement(const char* tag, const char* className = nullptr);
 emscripten::val CreateSvgElement(const char* tag);
 
 // A JavaScript string of the UTF-8 text.
@@ -28,8 +25,6 @@ emscripten::val CloseCross();
 // Sets a CSS property given in pixels, such as "left" or "width".
 void SetPixels(emscripten::val& element, const char* property, int pixels);
 void SetStyle(emscripten::val& element, const char* property, const std::string& value);
-// Sets left, top, width and height.
-void SetPixelBounds(emscripten::val& element, const TRect& bounds);
 
 // The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
@@ -43,22 +38,12 @@ void Follow(const emscripten::val& element, TPageEvent event, std::function<void
 // Tells the windows and boxes in the page that the colour scheme has changed.
 void TellWindowsOfTheme();
 
-// The font as CSS sets it.
-void SetCssFont(emscripten::val& element, const TFont& font);
-// What screen readers are told of the element, which says most of it by its tag already.
-void Describe(emscripten::val& element, TAccessibleRole role, std::string_view name,
-              std::string_view description);
-bool HoldsFocus(const emscripten::val& element);
-// Rendered (the element and everything around it shown), enabled and not made inert.
-bool Focusable(const emscripten::val& element);
-void FocusWithoutScrolling(const emscripten::val& element);
 // How wide the text is drawn in the element's font, in CSS pixels, rounded up.
 int TextWidthIn(const emscripten::val& element, std::string_view text);
 // A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
 int CssPixels(const emscripten::val& length);
-
-// The bytes in base64, for a data: address.
-std::string Base64(std::span<const unsigned char> bytes);
+// The padding and border around the element's content, across and down.
+TSize FrameOf(const emscripten::val& element);
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);

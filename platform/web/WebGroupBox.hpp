@@ -10,10 +10,29 @@ namespace tueftelmond {
 // the desktop.
 class WebGroupBox : public WebPart<NativeGroupBox> {
 public:
-    explicit WebGroupBox(const NativeControl& parent);
+    explicit WebGroupBox(const NativeControl& parent)
+        : WebPart(parent, "fieldset"), legend_(CreateElement("legend")) {
+        element_.set("tabIndex", -1);
+        element_.call<void>("append", legend_, CreateElement("div", "groupframe"));
+    }
 
-    void SetText(std::string_view text) override;
-    void Announce(std::string_view text) override;
+    void SetText(std::string_view text) override { legend_.set("textContent", JsText(text)); }
+
+    // The page's two polite live regions, outside every window and hidden from the eye:
+    // browsers hand each new text of one to the screen reader once it is done speaking. A
+    // region given the text it holds already changes nothing a browser passes on, and the same
+    // results twice would go unheard; so the text goes to the empty region, and the other is
+    // emptied.
+    void Announce(std::string_view text) override {
+        using emscripten::val;
+        const val regions = Document().call<val>("getElementById", val("announcements"));
+        if (regions.isNull()) return;
+        val first = regions["firstElementChild"];
+        val second = regions["lastElementChild"];
+        const bool firstHolds = !first["textContent"].as<std::string>().empty();
+        (firstHolds ? first : second).set("textContent", val(""));
+        (firstHolds ? second : first).set("textContent", JsText(text));
+    }
 
 private:
     emscripten::val legend_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cmath>
 #include <string>
 
 #include "platform/NativeMessageText.hpp"
@@ -14,22 +14,38 @@ namespace tueftelmond {
 // message itself, as a screen reader, a search of the page and a test read it.
 class WebMessageText : public WebPart<NativeMessageText> {
 public:
-    explicit WebMessageText(const NativeControl& parent);
+    // Focusable by the layer's Tab ring; any text takes the focus on a click that selects some
+    // of it, which leaves the keyboard in the box.
+    explicit WebMessageText(const NativeControl& parent) : WebPart(parent, "div", "message") {
+        element_.set("tabIndex", -1);
+    }
 
-    void SetText(std::string_view text) override;
+    // The message is the element's own text, which screen readers read as it is shown.
     void SetAccessible(TAccessibleRole role, std::string_view name,
-                       std::string_view description) override;
-    int LineHeight() const override;
-    int ScrollBarWidth() const override;
-    void SetScrolls(bool scrolls) override;
-    int ScrollTop() const override;
-    void ScrollTo(int top) override;
+                       std::string_view description) override {
+        message_ = name;
+        WebPart::SetAccessible(role, name, description);
+    }
+    void SetText(std::string_view text) override;
     std::string SelectedText() const override;
+
+    int LineHeight() const override {
+        return CssPixels(emscripten::val::global("getComputedStyle")(element_)["lineHeight"]);
+    }
+    int ScrollBarWidth() const override;
+    // A text that scrolls is a tab stop of the page's own too.
+    void SetScrolls(bool scrolls) override {
+        SetStyle(element_, "overflowY", scrolls ? "scroll" : "hidden");
+        element_.set("tabIndex", scrolls ? 0 : -1);
+    }
+    int ScrollTop() const override {
+        return static_cast<int>(std::lround(element_["scrollTop"].as<double>()));
+    }
+    void ScrollTo(int top) override { element_.set("scrollTop", top); }
     void SetOnWheel(std::function<void(int notches)> handler) override;
 
 private:
     std::string message_;
-    std::function<void(int)> onWheel_;
     // What the wheel turned beyond whole notches.
     double turned_ = 0.0;
 };

@@ -32,7 +32,7 @@ void KeepFocusOffParts(const val& event) {
 // So does a click on the page beside the windows: the page has nothing else that could take
 // the keyboard.
 void KeepFocusOffThePage() {
-    static const bool listening = [] {
+    [[maybe_unused]] static const bool listening = [] {
         Listen(Document(), "mousedown", [](const val& event) {
             const val target = event["target"];
             if (target.strictlyEquals(Document()["body"]) ||
@@ -42,7 +42,6 @@ void KeepFocusOffThePage() {
         });
         return true;
     }();
-    static_cast<void>(listening);
 }
 
 // The focused part stays in view, above a phone's keyboard too, as browsers keep a field
@@ -121,22 +120,9 @@ void WebWindow::ReportWorkAreaChanged() {
     }
 }
 
-bool WebWindow::Enabled() const { return !element_["inert"].as<bool>(); }
-
-// The page's tab shows the caption of its window, as a task bar does.
 void WebWindow::SetText(std::string_view text) {
     caption_.set("textContent", JsText(text));
     if (kind_ == TWindowKind::Form && Shown()) Document().set("title", JsText(text));
-}
-
-// Inert, the window looks the same and takes no input.
-void WebWindow::SetEnabled(bool enabled) {
-    element_.call<bool>("toggleAttribute", val("inert"), !enabled);
-}
-
-void WebWindow::SetClientSize(TSize size) {
-    SetPixels(content_, "width", size.width);
-    SetPixels(content_, "height", size.height);
 }
 
 // A window not shown yet is laid out unseen for the moment it is measured.
@@ -149,21 +135,11 @@ TSize WebWindow::OuterSize() const {
     return size;
 }
 
-TRect WebWindow::WorkArea() const { return ViewportRect(); }
-
 TRect WebWindow::OuterRect() const {
     const TSize size = OuterSize();
     return {element_["offsetLeft"].as<int>(), element_["offsetTop"].as<int>(), size.width,
             size.height};
 }
-
-void WebWindow::MoveTo(TPoint place) {
-    SetPixels(element_, "left", place.x);
-    SetPixels(element_, "top", place.y);
-}
-
-// A modal <dialog> stands over every window of the page already.
-void WebWindow::SetOwner(NativeWindow&) {}
 
 void WebWindow::Show() {
     if (kind_ == TWindowKind::Box) {
@@ -184,18 +160,11 @@ void WebWindow::Hide() {
     element_.set("hidden", true);
 }
 
-bool WebWindow::Shown() const {
-    return kind_ == TWindowKind::Box ? element_["open"].as<bool>() : !element_["hidden"].as<bool>();
-}
-
 // The browser's window has the keyboard, and it is in this window.
 bool WebWindow::Active() const {
     return Shown() && Enabled() && Document().call<bool>("hasFocus") &&
            element_.call<bool>("contains", Document()["activeElement"]);
 }
-
-// The page's windows are never minimised on their own: only the browser's window is.
-void WebWindow::Restore() {}
 
 // Whoever watches the page (a screen reader's helper, a test) learns that the box is up before
 // the caller waits, and when its loop ends; a box whose loop has ended meanwhile is not waited for.

@@ -17,20 +17,37 @@ public:
 
     TWindowKind Kind() const { return kind_; }
 
+    // The page's tab shows the caption of its window, as a task bar does.
     void SetText(std::string_view text) override;
-    void SetEnabled(bool enabled) override;
+    // Inert, the window looks the same and takes no input.
+    void SetEnabled(bool enabled) override {
+        element_.call<bool>("toggleAttribute", emscripten::val("inert"), !enabled);
+    }
+    // A modal <dialog> stands over every window of the page already.
+    void SetOwner(NativeWindow&) override {}
 
-    void SetClientSize(TSize size) override;
+    // The viewport is the page's screen.
+    TRect WorkArea() const override { return ViewportRect(); }
+    void SetClientSize(TSize size) override {
+        SetPixels(content_, "width", size.width);
+        SetPixels(content_, "height", size.height);
+    }
     TSize OuterSize() const override;
-    TRect WorkArea() const override;
     TRect OuterRect() const override;
-    void MoveTo(TPoint place) override;
-    void SetOwner(NativeWindow& owner) override;
+    void MoveTo(TPoint place) override {
+        SetPixels(element_, "left", place.x);
+        SetPixels(element_, "top", place.y);
+    }
+
     void Show() override;
     void Hide() override;
-    bool Shown() const override;
+    bool Shown() const override {
+        return kind_ == TWindowKind::Box ? element_["open"].as<bool>()
+                                         : !element_["hidden"].as<bool>();
+    }
     bool Active() const override;
-    void Restore() override;
+    // The page's windows are never minimised on their own: only the browser's window is.
+    void Restore() override {}
     void RunModal() override;
     void EndModal() override;
 
@@ -39,7 +56,7 @@ private:
     // Reported again while the new arrangement itself changes the work area, as a scroll bar
     // of the page's that comes or goes does.
     void ReportWorkAreaChanged();
-    bool Enabled() const;
+    bool Enabled() const { return !element_["inert"].as<bool>(); }
 
     TWindowKind kind_;
     NativeWindowEvents& events_;
