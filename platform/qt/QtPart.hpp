@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
@@ -34,7 +35,17 @@ public:
         qtFont.setBold(font.style == TFontStyle::Bold);
         this->setFont(qtFont);
     }
+    // A part in the colours it inherits keeps the palette it inherits, disabled look included:
+    // Qt's style caches what it draws by the palette's identity, which each palette set on a
+    // widget has anew, so every box's parts would leave more of the same in the cache.
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
+        this->setAutoFillBackground(background.has_value());
+        const QWidget* parent = this->isWindow() ? nullptr : this->parentWidget();
+        if (Shows(parent == nullptr ? QApplication::palette(this) : parent->palette(), text,
+                  background)) {
+            this->setPalette(QPalette());
+            return;
+        }
         QPalette palette = this->palette();
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -42,7 +53,6 @@ public:
         }
         if (background) palette.setColor(QPalette::Window, ToQColor(*background));
         this->setPalette(palette);
-        this->setAutoFillBackground(background.has_value());
     }
     void SetVisible(bool visible) override { this->setVisible(visible); }
     void SetEnabled(bool enabled) override { this->setEnabled(enabled); }
