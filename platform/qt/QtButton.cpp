@@ -32,12 +32,4 @@ void QtButton::SetGlyph(const Glyph* glyph, TColor::Rgb colour) {
     setIcon(glyph == nullptr ? QIcon() : QIcon(new GlyphIconEngine(*glyph, colour)));
 }
 
-void QtButton::DrawAsDefault(bool isDefault) { setDefault(isDefault); }
-
-TSize QtButton::NaturalSize() const { return {sizeHint().width(), sizeHint().height()}; }
-
-void QtButton::SetOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
-
-const QKeySequence& QtButton::Accelerator() const { return accelerator_; }
-
 }  // namespace tueftelmond

@@ -16,12 +16,11 @@ public:
     explicit QtButton(QWidget* parent);
 
     void SetText(std::string_view text) override;
+    const QKeySequence& Accelerator() const { return accelerator_; }
     void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override;
-    void DrawAsDefault(bool isDefault) override;
-    TSize NaturalSize() const override;
-    void SetOnPress(std::function<void()> handler) override;
-
-    const QKeySequence& Accelerator() const;
+    void DrawAsDefault(bool isDefault) override { setDefault(isDefault); }
+    TSize NaturalSize() const override { return {sizeHint().width(), sizeHint().height()}; }
+    void SetOnPress(std::function<void()> handler) override { onPress_ = std::move(handler); }
 
 private:
     QKeySequence accelerator_;

@@ -41,19 +41,11 @@ void QtEdit::SetText(std::string_view text) {
     setCursorPosition(0);
 }
 
-std::string QtEdit::Text() const { return text().toStdString(); }
-
-void QtEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
-
-void QtEdit::SelectAll() { selectAll(); }
-
 int QtEdit::TextRoom() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
 }
-
-void QtEdit::SetOnEdited(std::function<void()> handler) { onEdited_ = std::move(handler); }
 
 // The history is trimmed between edits, never while QLineEdit is in the middle of one.
 void QtEdit::keyPressEvent(QKeyEvent* event) {

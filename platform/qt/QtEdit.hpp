@@ -18,11 +18,11 @@ public:
     explicit QtEdit(QWidget* parent);
 
     void SetText(std::string_view text) override;
-    std::string Text() const override;
-    void SetReadOnly(bool readOnly) override;
-    void SelectAll() override;
+    std::string Text() const override { return text().toStdString(); }
+    void SetOnEdited(std::function<void()> handler) override { onEdited_ = std::move(handler); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    void SelectAll() override { selectAll(); }
     int TextRoom() const override;
-    void SetOnEdited(std::function<void()> handler) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

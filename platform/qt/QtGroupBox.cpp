@@ -9,8 +9,6 @@ namespace tueftelmond {
 
 QtGroupBox::QtGroupBox(QWidget* parent) : QtPart(parent) { setFocusPolicy(Qt::TabFocus); }
 
-void QtGroupBox::SetText(std::string_view text) { setTitle(ToQString(text)); }
-
 void QtGroupBox::Announce(std::string_view text) {
     if (announcer_ == nullptr) announcer_ = new QtAnnouncer(this);
     announcer_->Announce(ToQString(text));

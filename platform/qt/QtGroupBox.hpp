@@ -15,7 +15,7 @@ class QtGroupBox : public QtPart<QGroupBox, NativeGroupBox> {
 public:
     explicit QtGroupBox(QWidget* parent);
 
-    void SetText(std::string_view text) override;
+    void SetText(std::string_view text) override { setTitle(ToQString(text)); }
     void Announce(std::string_view text) override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "platform/qt/QtMessageText.hpp"
 
 #include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -40,26 +39,10 @@ void QtMessageText::SetFont(const TFont& font) {
     FixLineHeight();
 }
 
-int QtMessageText::LineHeight() const { return fontMetrics().height(); }
-
-int QtMessageText::ScrollBarWidth() const { return verticalScrollBar()->sizeHint().width(); }
-
-void QtMessageText::SetScrolls(bool scrolls) {
-    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-
-int QtMessageText::ScrollTop() const { return verticalScrollBar()->value(); }
-
-void QtMessageText::ScrollTo(int top) { verticalScrollBar()->setValue(top); }
-
 std::string QtMessageText::SelectedText() const {
     QString selected = textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return selected.toStdString();
-}
-
-void QtMessageText::SetOnWheel(std::function<void(int notches)> handler) {
-    onWheel_ = std::move(handler);
 }
 
 void QtMessageText::wheelEvent(QWheelEvent* event) {

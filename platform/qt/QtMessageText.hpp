@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollBar>
 #include <QTextEdit>
 #include <functional>
 
@@ -13,15 +14,22 @@ class QtMessageText : public QtPart<QTextEdit, NativeMessageText> {
 public:
     explicit QtMessageText(QWidget* parent);
 
-    void SetText(std::string_view text) override;
+    // Every line of the text is exactly as high as the font's.
     void SetFont(const TFont& font) override;
-    int LineHeight() const override;
-    int ScrollBarWidth() const override;
-    void SetScrolls(bool scrolls) override;
-    int ScrollTop() const override;
-    void ScrollTo(int top) override;
+    int LineHeight() const override { return fontMetrics().height(); }
+    void SetText(std::string_view text) override;
     std::string SelectedText() const override;
-    void SetOnWheel(std::function<void(int notches)> handler) override;
+
+    // Qt's own vertical scroll bar, shown or not, scrolls the text by the pixel.
+    void SetScrolls(bool scrolls) override {
+        setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
+    int ScrollBarWidth() const override { return verticalScrollBar()->sizeHint().width(); }
+    int ScrollTop() const override { return verticalScrollBar()->value(); }
+    void ScrollTo(int top) override { verticalScrollBar()->setValue(top); }
+    void SetOnWheel(std::function<void(int notches)> handler) override {
+        onWheel_ = std::move(handler);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

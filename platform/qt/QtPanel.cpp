@@ -15,8 +15,6 @@ QtPanel::QtPanel(QWidget* parent) : QtPart(parent) {
     DropEarlyAccessible(this);
 }
 
-void QtPanel::SetText(std::string_view text) { setText(ToQString(text)); }
-
 void QtPanel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;

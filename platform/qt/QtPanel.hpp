@@ -12,7 +12,7 @@ class QtPanel : public QtPart<QLabel, NativePanel> {
 public:
     explicit QtPanel(QWidget* parent);
 
-    void SetText(std::string_view text) override;
+    void SetText(std::string_view text) override { setText(ToQString(text)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

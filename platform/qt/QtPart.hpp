@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
@@ -34,17 +35,24 @@ public:
         qtFont.setBold(font.style == TFontStyle::Bold);
         this->setFont(qtFont);
     }
+    // A part in the colours it inherits keeps the palette it inherits, disabled look included:
+    // Qt's style caches what it draws by the palette's identity, which each palette set on a
+    // widget has anew, so every box's parts would leave more of the same in the cache.
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
+        this->setAutoFillBackground(background.has_value());
+        const QWidget* parent = this->isWindow() ? nullptr : this->parentWidget();
+        if (Shows(parent == nullptr ? QApplication::palette(this) : parent->palette(), text,
+                  background)) {
+            this->setPalette(QPalette());
+            return;
+        }
         QPalette palette = this->palette();
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             palette.setColor(role, ToQColor(text));
         }
         if (background) palette.setColor(QPalette::Window, ToQColor(*background));
-        // A palette of its own gives the part's drawings cache keys of their own: every box
-        // would fill the style's pixmap cache anew with the same bevels.
-        if (palette != this->palette()) this->setPalette(palette);
-        this->setAutoFillBackground(background.has_value());
+        this->setPalette(palette);
     }
     void SetVisible(bool visible) override { this->setVisible(visible); }
     void SetEnabled(bool enabled) override { this->setEnabled(enabled); }

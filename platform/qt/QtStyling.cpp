@@ -26,4 +26,17 @@ TColor::Rgb ToRgb(const QColor& color) {
             static_cast<std::uint8_t>(color.blue())};
 }
 
+bool Shows(const QPalette& palette, TColor::Rgb text, std::optional<TColor::Rgb> background) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            if (palette.color(group, role) != ToQColor(text)) return false;
+        }
+        if (background && palette.color(group, QPalette::Window) != ToQColor(*background)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace tueftelmond

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 
 #include "platform/Centring.hpp"
 #include "platform/qt/DropEarlyAccessible.hpp"
@@ -18,35 +19,18 @@ Qt::WindowFlags FlagsOf(TWindowKind kind) {
                                     : Qt::Window;
 }
 
-TRect ToTRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
-
-bool IsInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-    }
-}
+// What a window that refuses input does not get.
+constexpr std::array kInput{QEvent::KeyPress,           QEvent::KeyRelease,
+                            QEvent::ShortcutOverride,   QEvent::MouseButtonPress,
+                            QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseMove,          QEvent::Wheel,
+                            QEvent::ContextMenu,        QEvent::TouchBegin,
+                            QEvent::TouchUpdate,        QEvent::TouchEnd};
 
 }  // namespace
 
 QtWindow::QtWindow(TWindowKind kind, NativeWindowEvents& events)
-    : QtPart(nullptr, FlagsOf(kind)),
-      kind_(kind),
-      events_(events),
-      topLevel_(new TopLevelWindow(*this)) {
+    : QtPart(nullptr, FlagsOf(kind)), events_(events), topLevel_(new TopLevelWindow(*this)) {
     if (kind == TWindowKind::Box) setWindowModality(Qt::ApplicationModal);
     DropEarlyAccessible(this);
     // Only a move onto a part counts: a part that the layer frees gives its focus to nothing,
@@ -65,8 +49,6 @@ QtWindow::QtWindow(TWindowKind kind, NativeWindowEvents& events)
 // longer a QtWindow to report from.
 QtWindow::~QtWindow() { disconnect(focusWatch_); }
 
-void QtWindow::SetText(std::string_view text) { setWindowTitle(ToQString(text)); }
-
 // Refused, not disabled: Qt would grey the whole window out.
 void QtWindow::SetEnabled(bool enabled) {
     if (refusesInput_ == !enabled) return;
@@ -78,8 +60,6 @@ void QtWindow::SetEnabled(bool enabled) {
     }
 }
 
-void QtWindow::SetClientSize(TSize size) { setFixedSize(size.width, size.height); }
-
 // The window is made for the question, so that the frame is known as far as the platform knows
 // it before a window manager has framed the window.
 TSize QtWindow::OuterSize() const {
@@ -87,10 +67,6 @@ TSize QtWindow::OuterSize() const {
     const QSize frame = frameGeometry().size() - geometry().size();
     return {width() + frame.width(), height() + frame.height()};
 }
-
-TRect QtWindow::WorkArea() const { return ToTRect(screen()->availableGeometry()); }
-
-TRect QtWindow::OuterRect() const { return ToTRect(frameGeometry()); }
 
 // Before the window manager has framed the window Qt knows no frame; a window placed in the
 // middle of its work area without it is placed there again with it, once X11 tells the frame.
@@ -121,10 +97,6 @@ void QtWindow::Hide() {
     owner_ = nullptr;
 }
 
-bool QtWindow::Shown() const { return isVisible(); }
-
-bool QtWindow::Active() const { return isActiveWindow(); }
-
 void QtWindow::Restore() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     activateWindow();
@@ -141,27 +113,17 @@ void QtWindow::EndModal() {
     if (modalLoop_ != nullptr) modalLoop_->exit();
 }
 
-TKeyOutcome QtWindow::KeyDown(const TKeyEvent& key) { return events_.KeyDown(key); }
-
-bool QtWindow::TakesInput() const { return !refusesInput_ && !blocked_; }
-
 bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
-    return refusesInput_ && IsInput(event->type()) && Inside(watched);
+    return refusesInput_ && std::ranges::find(kInput, event->type()) != kInput.end() &&
+           Inside(watched);
 }
 
 bool QtWindow::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::WindowBlocked:
-            blocked_ = true;
-            break;
-        case QEvent::WindowUnblocked:
-            blocked_ = false;
-            break;
-        case QEvent::ApplicationPaletteChange:
-            events_.ThemeChanged();
-            break;
-        default:
-            break;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
+        blocked_ = type == QEvent::WindowBlocked;
+    } else if (type == QEvent::ApplicationPaletteChange) {
+        events_.ThemeChanged();
     }
     return QtPart::event(event);
 }

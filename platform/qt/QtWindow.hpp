@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/NativeWindow.hpp"
@@ -21,27 +22,32 @@ public:
     QtWindow(TWindowKind kind, NativeWindowEvents& events);
     ~QtWindow() override;
 
+    // The caption and the client area, whose size is the window's, fixed; the layer places
+    // the window by its outer corner alone.
+    void SetText(std::string_view text) override { setWindowTitle(ToQString(text)); }
+    void SetClientSize(TSize size) override { setFixedSize(size.width, size.height); }
     void SetBounds(const TRect&) override {}
-    void SetText(std::string_view text) override;
-    void SetEnabled(bool enabled) override;
-    void SetClientSize(TSize size) override;
     TSize OuterSize() const override;
-    TRect WorkArea() const override;
-    TRect OuterRect() const override;
     void MoveTo(TPoint place) override;
-    void SetOwner(NativeWindow& owner) override;
+    TRect OuterRect() const override { return ToTRect(frameGeometry()); }
+    TRect WorkArea() const override { return ToTRect(screen()->availableGeometry()); }
+
+    // What the window manager is asked to do with the window, and what it did.
     void Show() override;
     void Hide() override;
-    bool Shown() const override;
-    bool Active() const override;
     void Restore() override;
+    void SetOwner(NativeWindow& owner) override;
+    bool Shown() const override { return isVisible(); }
+    bool Active() const override { return isActiveWindow(); }
+
+    // A box's own turn of the event loop, and the input the window refuses meanwhile.
     void RunModal() override;
     void EndModal() override;
-
-    TKeyOutcome KeyDown(const TKeyEvent& key);
+    void SetEnabled(bool enabled) override;
     // Whether input from the keyboard and the pointer reaches the window now: neither refused
     // by SetEnabled(false) nor blocked by a box.
-    bool TakesInput() const;
+    bool TakesInput() const { return !refusesInput_ && !blocked_; }
+    TKeyOutcome KeyDown(const TKeyEvent& key) { return events_.KeyDown(key); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,9 +57,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static TRect ToTRect(const QRect& rect) {
+        return {rect.x(), rect.y(), rect.width(), rect.height()};
+    }
     bool Inside(const QObject* object) const;
 
-    TWindowKind kind_;
     NativeWindowEvents& events_;
     TopLevelWindow* topLevel_;
     QMetaObject::Connection focusWatch_;

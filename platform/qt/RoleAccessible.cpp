@@ -2,8 +2,34 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace tueftelmond {
+namespace {
+
+// Every role of the layer's in Qt's words. A message is editable text, read only as its state
+// says, which a screen reader lets the user walk through and select.
+constexpr std::array<std::pair<TAccessibleRole, QAccessible::Role>, 10> kRoles{{
+    {TAccessibleRole::Window, QAccessible::Window},
+    {TAccessibleRole::Dialog, QAccessible::Dialog},
+    {TAccessibleRole::Alert, QAccessible::AlertMessage},
+    {TAccessibleRole::Heading, QAccessible::Heading},
+    {TAccessibleRole::Grouping, QAccessible::Grouping},
+    {TAccessibleRole::Label, QAccessible::StaticText},
+    {TAccessibleRole::Text, QAccessible::EditableText},
+    {TAccessibleRole::Message, QAccessible::EditableText},
+    {TAccessibleRole::Button, QAccessible::Button},
+    {TAccessibleRole::Icon, QAccessible::Graphic},
+}};
+
+QAccessible::Role ToQt(TAccessibleRole role) {
+    return std::ranges::find(kRoles, role, &std::pair<TAccessibleRole, QAccessible::Role>::first)
+        ->second;
+}
+
+}  // namespace
 
 RoleAccessible::RoleAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
@@ -11,31 +37,6 @@ QAccessible::Role RoleAccessible::role() const {
     const QVariant role = widget()->property(kRoleProperty);
     return role.isValid() ? ToQt(static_cast<TAccessibleRole>(role.toInt()))
                           : QAccessibleWidget::role();
-}
-
-QAccessible::Role RoleAccessible::ToQt(TAccessibleRole role) {
-    switch (role) {
-        case TAccessibleRole::Window:
-            return QAccessible::Window;
-        case TAccessibleRole::Dialog:
-            return QAccessible::Dialog;
-        case TAccessibleRole::Alert:
-            return QAccessible::AlertMessage;
-        case TAccessibleRole::Heading:
-            return QAccessible::Heading;
-        case TAccessibleRole::Grouping:
-            return QAccessible::Grouping;
-        case TAccessibleRole::Label:
-            return QAccessible::StaticText;
-        case TAccessibleRole::Text:
-        case TAccessibleRole::Message:
-            return QAccessible::EditableText;
-        case TAccessibleRole::Button:
-            return QAccessible::Button;
-        case TAccessibleRole::Icon:
-            return QAccessible::Graphic;
-    }
-    return QAccessible::NoRole;
 }
 
 }  // namespace tueftelmond

@@ -16,8 +16,6 @@ public:
     explicit RoleAccessible(QWidget* widget);
 
     QAccessible::Role role() const override;
-
-    static QAccessible::Role ToQt(TAccessibleRole role);
 };
 
 }  // namespace tueftelmond
