@@ -20,7 +20,9 @@ std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEve
 // heading. No tab stop, but the arrow keys may put the focus on it.
 std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& parent) {
     auto panel = std::make_unique<WebPart<NativePanel>>(parent, "h1", "panel");
-    panel->Element().call<void>("setAttribute", val("tabindex"), val("-1"));
+    val element = panel->Element();
+    element.call<void>("setAttribute", val("tabindex"), val("-1"));
+    SetPixels(element, "outlineOffset", -NativePanel::kFocusInset);
     return panel;
 }
 

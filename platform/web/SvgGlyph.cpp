@@ -10,6 +10,11 @@
 namespace tueftelmond {
 namespace {
 
+emscripten::val CreateSvgElement(const char* tag) {
+    return Document().call<emscripten::val>(
+        "createElementNS", emscripten::val("http://www.w3.org/2000/svg"), emscripten::val(tag));
+}
+
 using emscripten::val;
 
 std::string Number(double value) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -10,6 +14,33 @@ namespace tueftelmond {
 namespace {
 
 using emscripten::val;
+
+// The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
+// colour scheme now, as it shows over `below` where it is not opaque.
+TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255}) {
+    val probe = CreateElement("span");
+    SetStyle(probe, "color", cssColour);
+    SetStyle(probe, "display", "none");
+    val body = Document()["body"];
+    body.call<void>("appendChild", probe);
+    const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
+    body.call<void>("removeChild", probe);
+    std::uint8_t channels[3] = {0, 0, 0};
+    const char* at = std::strchr(computed.c_str(), '(');
+    for (std::uint8_t& channel : channels) {
+        if (at == nullptr || *at == '\0') break;
+        char* end = nullptr;
+        channel = static_cast<std::uint8_t>(std::min(std::strtoul(at + 1, &end, 10), 255UL));
+        at = end;
+    }
+    const double alpha =
+        at != nullptr && *at == ',' ? std::clamp(std::strtod(at + 1, nullptr), 0.0, 1.0) : 1.0;
+    const auto over = [alpha](std::uint8_t top, std::uint8_t bottom) {
+        return static_cast<std::uint8_t>(alpha * top + (1.0 - alpha) * bottom);
+    };
+    return {over(channels[0], below.red), over(channels[1], below.green),
+            over(channels[2], below.blue)};
+}
 
 // The title bars have the browser's colours for a selection, its Highlight (over the window's
 // face, where it lets that show through) behind its HighlightText, where they read; where they

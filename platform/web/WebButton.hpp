@@ -22,11 +22,6 @@ public:
         element_.call<bool>("toggleAttribute", emscripten::val("data-default"), isDefault);
     }
 
-    // A disabled button's glyph is embossed, drawn anew as the button is enabled or disabled.
-    void SetEnabled(bool enabled) override {
-        WebPart::SetEnabled(enabled);
-        DrawGlyph();
-    }
     void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override {
         drawn_ = glyph;
         colour_ = colour;

@@ -2,10 +2,8 @@
 
 #include <emscripten/em_js.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "platform/web/DomEvents.hpp"
@@ -22,20 +20,7 @@ val CreateElement(const char* tag, const char* className) {
     return element;
 }
 
-val CreateSvgElement(const char* tag) {
-    return Document().call<val>("createElementNS", val("http://www.w3.org/2000/svg"), val(tag));
-}
-
 val JsText(std::string_view text) { return val(std::string(text)); }
-
-val CloseCross() {
-    val close = CreateElement("button", "close");
-    close.set("type", "button");
-    close.set("tabIndex", -1);
-    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
-    close.set("textContent", JsText("×"));
-    return close;
-}
 
 void SetPixels(val& element, const char* property, int pixels) {
     element["style"].set(property, std::to_string(pixels) + "px");
@@ -153,29 +138,5 @@ std::string CssColour(TColor::Rgb colour) {
 
 // The browser resolves the name on a probe element of the page and hands back "rgb(r, g, b)",
 // or "rgba(r, g, b, a)" for a colour that lets what lies below show through.
-TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below) {
-    val probe = CreateElement("span");
-    SetStyle(probe, "color", cssColour);
-    SetStyle(probe, "display", "none");
-    val body = Document()["body"];
-    body.call<void>("appendChild", probe);
-    const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
-    body.call<void>("removeChild", probe);
-    std::uint8_t channels[3] = {0, 0, 0};
-    const char* at = std::strchr(computed.c_str(), '(');
-    for (std::uint8_t& channel : channels) {
-        if (at == nullptr || *at == '\0') break;
-        char* end = nullptr;
-        channel = static_cast<std::uint8_t>(std::min(std::strtoul(at + 1, &end, 10), 255UL));
-        at = end;
-    }
-    const double alpha =
-        at != nullptr && *at == ',' ? std::clamp(std::strtod(at + 1, nullptr), 0.0, 1.0) : 1.0;
-    const auto over = [alpha](std::uint8_t top, std::uint8_t bottom) {
-        return static_cast<std::uint8_t>(alpha * top + (1.0 - alpha) * bottom);
-    };
-    return {over(channels[0], below.red), over(channels[1], below.green),
-            over(channels[2], below.blue)};
-}
 
 }  // namespace tueftelmond

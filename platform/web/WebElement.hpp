@@ -14,13 +14,9 @@ namespace tueftelmond {
 
 emscripten::val Document();
 emscripten::val CreateElement(const char* tag, const char* className = nullptr);
-emscripten::val CreateSvgElement(const char* tag);
 
 // A JavaScript string of the UTF-8 text.
 emscripten::val JsText(std::string_view text);
-
-// A title bar's close button: no tab stop, as on the desktop, and named for screen readers.
-emscripten::val CloseCross();
 
 // Sets a CSS property given in pixels, such as "left" or "width".
 void SetPixels(emscripten::val& element, const char* property, int pixels);
@@ -47,8 +43,5 @@ TSize FrameOf(const emscripten::val& element);
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);
-// The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
-// colour scheme now, as it shows over `below` where it is not opaque.
-TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255});
 
 }  // namespace tueftelmond

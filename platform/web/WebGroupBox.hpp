@@ -14,6 +14,8 @@ public:
         : WebPart(parent, "fieldset"), legend_(CreateElement("legend")) {
         element_.set("tabIndex", -1);
         element_.call<void>("append", legend_, CreateElement("div", "groupframe"));
+        SetPixels(legend_, "left", kCaptionInset);
+        SetStyle(legend_, "padding", "0 " + std::to_string(kCaptionPadding) + "px");
     }
 
     void SetText(std::string_view text) override { legend_.set("textContent", JsText(text)); }

@@ -21,6 +21,16 @@ EM_ASYNC_JS(void, tueftelmond_wait_until_ended, (emscripten::EM_VAL handle), {
 
 namespace {
 
+// A title bar's close button: no tab stop, as on the desktop, and named for screen readers.
+val CloseCross() {
+    val close = CreateElement("button", "close");
+    close.set("type", "button");
+    close.set("tabIndex", -1);
+    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
+    close.set("textContent", JsText("×"));
+    return close;
+}
+
 // A click where no part takes the focus (the title bar, the background, a group's frame, a
 // label) leaves it where it is, as on the desktop, rather than handing it to the page.
 void KeepFocusOffParts(const val& event) {
@@ -153,11 +163,11 @@ void WebWindow::Show() {
 }
 
 void WebWindow::Hide() {
-    if (kind_ == TWindowKind::Box) {
-        if (Shown()) element_.call<void>("close");
-        return;
+    if (kind_ == TWindowKind::Form) {
+        element_.set("hidden", true);
+    } else if (Shown()) {
+        element_.call<void>("close");
     }
-    element_.set("hidden", true);
 }
 
 // The browser's window has the keyboard, and it is in this window.

@@ -28,11 +28,6 @@ public:
 
     void SetOnPress(std::function<void()> handler) override { onPress_ = std::move(handler); }
 
-    void SetEnabled(bool enabled) override {
-        Win32Part::SetEnabled(enabled);
-        ShowGlyph();
-    }
-
     void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override {
         glyph_ = glyph;
         glyphColour_ = colour;
