@@ -1,7 +1,6 @@
 #include "platform/web/WebMessageText.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/web/DomEvents.hpp"
 

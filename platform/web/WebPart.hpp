@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/NativeControl.hpp"
-#include "platform/TAccessibleRole.hpp"
 #include "platform/web/WebElement.hpp"
 #include "platform/web/WebNode.hpp"
 

@@ -4,11 +4,13 @@
 #include <cctype>
 
 #include "platform/NativeApplication.hpp"
-#include "platform/NativeFactory.hpp"
 #include "platform/TextCase.hpp"
 #include "platform/ThemeColours.hpp"
 
 namespace tueftelmond {
+
+using std::unique_ptr;
+
 namespace test {
 namespace {
 
@@ -39,54 +41,33 @@ void TestEdit::Type(std::string_view text) {
     if (onEdited_) onEdited_();
 }
 
-int WidthOf(std::string_view text) {
-    return 6 * static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
-               return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-           }));
-}
-
 bool Placed::Holds(const NativeControl* part) const { return window_->focus == part; }
 
 void Placed::Give(NativeControl* part) const { window_->focus = part; }
-
-TestWindow::TestWindow(NativeWindowEvents& events) : TestPart(this), events_(events) {
-    TestDesktop::Instance().windows.push_back(this);
-}
-
-TestWindow::~TestWindow() { TestDesktop::Instance().Forget(*this); }
-
-void TestWindow::RunModal() {
-    modalEnded_ = false;
-    if (TestDesktop::Instance().whileModal) TestDesktop::Instance().whileModal(*this);
-    // A box nobody closed is closed as its close box would close it.
-    if (!modalEnded_) events_.CloseRequested();
-}
 
 }  // namespace test
 
 using namespace test;
 
-std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind, NativeWindowEvents& events) {
+unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind, NativeWindowEvents& events) {
     return std::make_unique<TestWindow>(events);
 }
 
-std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& in) { return Made<TestPanel>(in); }
+unique_ptr<NativePanel> MakeNativePanel(NativeControl& in) { return Made<TestPanel>(in); }
 
-std::unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& in) {
-    return Made<TestGroupBox>(in);
-}
+unique_ptr<NativeGroupBox> MakeNativeGroupBox(NativeControl& in) { return Made<TestGroupBox>(in); }
 
-std::unique_ptr<NativeControl> MakeNativeLabel(NativeControl& in) { return Made<TestLabel>(in); }
+unique_ptr<NativeControl> MakeNativeLabel(NativeControl& in) { return Made<TestLabel>(in); }
 
-std::unique_ptr<NativeEdit> MakeNativeEdit(NativeControl& in) { return Made<TestEdit>(in); }
+unique_ptr<NativeEdit> MakeNativeEdit(NativeControl& in) { return Made<TestEdit>(in); }
 
-std::unique_ptr<NativeButton> MakeNativeButton(NativeControl& in) { return Made<TestButton>(in); }
+unique_ptr<NativeButton> MakeNativeButton(NativeControl& in) { return Made<TestButton>(in); }
 
-std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& in) {
+unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& in) {
     return Made<TestMessageText>(in);
 }
 
-std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& in, TMsgDlgType) {
+unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& in, TMsgDlgType) {
     return Made<TestLabel>(in);
 }
 
@@ -103,7 +84,7 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-std::unique_ptr<NativeApplication> MakeNativeApplication(int&, char**) {
+unique_ptr<NativeApplication> MakeNativeApplication(int&, char**) {
     return std::make_unique<TestApplication>();
 }
 

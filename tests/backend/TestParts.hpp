@@ -6,20 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeButton.hpp"
-#include "platform/NativeEdit.hpp"
-#include "platform/NativeGroupBox.hpp"
-#include "platform/NativeMessageText.hpp"
-#include "platform/NativePanel.hpp"
-#include "platform/NativeWindow.hpp"
-#include "platform/NativeWindowEvents.hpp"
+#include "platform/NativeFactory.hpp"
 #include "tests/backend/TestDesktop.hpp"
 
 namespace tueftelmond::test {
 
 class TestWindow;
-
-int WidthOf(std::string_view text);
 
 // What a part was told last, for the test to read back, and the window it stands in.
 class Placed {
@@ -74,7 +66,11 @@ public:
     void SetFocus() override {
         if (CanFocus()) Give(this);
     }
-    int TextWidth(std::string_view text) const override { return WidthOf(text); }
+    int TextWidth(std::string_view text) const override {
+        return 6 * static_cast<int>(std::ranges::count_if(text, [](char byte) {
+                   return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+               }));
+    }
 };
 
 class TestEdit : public TestPart<NativeEdit> {
@@ -161,8 +157,10 @@ using TestLabel = TestPart<NativeControl>;
 
 class TestWindow : public TestPart<NativeWindow> {
 public:
-    explicit TestWindow(NativeWindowEvents& events);
-    ~TestWindow() override;
+    explicit TestWindow(NativeWindowEvents& events) : TestPart(this), events_(events) {
+        TestDesktop::Instance().windows.push_back(this);
+    }
+    ~TestWindow() override { TestDesktop::Instance().Forget(*this); }
 
     void SetClientSize(TSize size) override { client = size; }
     TSize OuterSize() const override { return {client.width + 2, client.height + 25}; }
@@ -183,7 +181,12 @@ public:
     bool Shown() const override { return shown; }
     bool Active() const override { return TestDesktop::Instance().active == this; }
     void Restore() override { minimised = false; }
-    void RunModal() override;
+    // A box nobody closed is closed as its close box would close it.
+    void RunModal() override {
+        modalEnded_ = false;
+        if (TestDesktop::Instance().whileModal) TestDesktop::Instance().whileModal(*this);
+        if (!modalEnded_) events_.CloseRequested();
+    }
     void EndModal() override { modalEnded_ = true; }
 
     NativeWindowEvents& Events() const { return events_; }
