@@ -39,8 +39,10 @@ void WrapLine(std::string_view line, int width, const std::function<int(std::str
         } else {
             if (!current.empty()) lines.push_back(current);
             current.clear();
-            while (measure(word) > width && CharacterLength(word, 0) < word.size()) {
-                const std::size_t fits = FittingPrefix(word, width, measure);
+            // Only as much of the word is measured as a line can hold: a long word measured
+            // whole for every line it fills would take time by the square of its length.
+            for (std::size_t fits = FittingPrefix(word, width, measure); fits < word.size();
+                 fits = FittingPrefix(word, width, measure)) {
                 lines.emplace_back(word.substr(0, fits));
                 word.remove_prefix(fits);
             }
