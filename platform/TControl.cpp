@@ -68,13 +68,13 @@ void TControl::Refresh() {
     for (const std::unique_ptr<TControl>& child : controls_) child->Refresh();
 }
 
-// Text in the font's colour, made readable on the button face the control stands on.
-void TControl::DrawColours() {
+TColor::Rgb TControl::TextColour() const {
     const TFont* font = Font();
     const TColor text = font != nullptr ? font->color : clWindowText;
-    native_->SetColours(TextColourOn(ResolvedRgb(text), SystemRgb(TSystemColor::BtnFace)),
-                        std::nullopt);
+    return TextColourOn(ResolvedRgb(text), SystemRgb(TSystemColor::BtnFace));
 }
+
+void TControl::DrawColours() { native_->SetColours(TextColour(), std::nullopt); }
 
 NativeControl& TControl::Native() const { return *native_; }
 

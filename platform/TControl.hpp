@@ -58,6 +58,8 @@ protected:
     TControl(TControl* parent, std::unique_ptr<NativeControl> native);
     NativeControl& Native() const;
 
+    // The font's colour, made readable on the button face the control stands on.
+    TColor::Rgb TextColour() const;
     // This control's part of Refresh.
     virtual void DrawColours();
     virtual void Describe() {}

@@ -20,12 +20,7 @@ void TPanel::SetColor(TColor color) {
     DrawColours();
 }
 
-void TPanel::DrawColours() {
-    const TFont* font = Font();
-    const TColor text = font != nullptr ? font->color : clWindowText;
-    Native().SetColours(TextColourOn(ResolvedRgb(text), SystemRgb(TSystemColor::BtnFace)),
-                        ResolvedRgb(color_));
-}
+void TPanel::DrawColours() { Native().SetColours(TextColour(), ResolvedRgb(color_)); }
 
 // A panel heads its form.
 void TPanel::Describe() { Native().SetAccessible(TAccessibleRole::Heading, caption_, ""); }
