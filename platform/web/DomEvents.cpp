@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/web/PageBatch.hpp"
+
 extern "C" void tueftelmond_listen(emscripten::EM_VAL target, const char* type, int listener);
 
 namespace tueftelmond {
@@ -21,9 +23,13 @@ std::vector<emscripten::val>& EventsInHand() {
 
 }  // namespace
 
-void Listen(const emscripten::val& target, const char* type, TDomListener listener) {
+int Register(TDomListener listener) {
     Listeners().push_back(std::move(listener));
-    tueftelmond_listen(target.as_handle(), type, static_cast<int>(Listeners().size() - 1));
+    return static_cast<int>(Listeners().size() - 1);
+}
+
+void Listen(const emscripten::val& target, const char* type, TDomListener listener) {
+    tueftelmond_listen(target.as_handle(), type, Register(std::move(listener)));
 }
 
 void ConsumeCurrentEvent() {
@@ -41,4 +47,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tueftelmond_dispatch(int listener, emscript
     const TDomListener call = Listeners().at(static_cast<std::size_t>(listener));
     call(event);
     EventsInHand().pop_back();
+    PageBatch::Send();
 }

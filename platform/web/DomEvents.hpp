@@ -9,6 +9,9 @@ namespace tueftelmond {
 
 using TDomListener = std::function<void(const emscripten::val& event)>;
 
+// The listener's number, by which the page hands it its events, for as long as the page lives.
+int Register(TDomListener listener);
+
 // Calls the listener with every event of that type at the target, for as long as the page
 // lives.
 void Listen(const emscripten::val& target, const char* type, TDomListener listener);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Accelerator.hpp"
+#include "platform/web/WebElement.hpp"
 
 namespace tueftelmond {
 namespace {
@@ -71,7 +72,7 @@ void Obey(TKeyOutcome outcome, const val& event) {
     event.call<void>("preventDefault");
     event.call<void>("stopPropagation");
     if (outcome == TKeyOutcome::Taken) return;
-    const val field = val::global("document")["activeElement"];
+    const val field = Document()["activeElement"];
     if (field["setSelectionRange"].isUndefined()) return;
     MoveCaret(field, outcome == TKeyOutcome::ToControlAsRight, event["shiftKey"].as<bool>());
 }

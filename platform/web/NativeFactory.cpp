@@ -20,9 +20,8 @@ std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEve
 // heading. No tab stop, but the arrow keys may put the focus on it.
 std::unique_ptr<NativePanel> MakeNativePanel(NativeControl& parent) {
     auto panel = std::make_unique<WebPart<NativePanel>>(parent, "h1", "panel");
-    val element = panel->Element();
-    element.call<void>("setAttribute", val("tabindex"), val("-1"));
-    SetPixels(element, "outlineOffset", -NativePanel::kFocusInset);
+    panel->Element().SetAttribute("tabindex", "-1");
+    panel->Element().SetPixels("outlineOffset", -NativePanel::kFocusInset);
     return panel;
 }
 
@@ -52,7 +51,7 @@ std::unique_ptr<NativeMessageText> MakeNativeMessageText(NativeControl& parent) 
 
 std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgType type) {
     auto icon = std::make_unique<WebPart<NativeControl>>(parent, "span", "icon");
-    icon->Element().call<void>("append", BoxIconSvg(type));
+    icon->Element().Append(BoxIconSvg(type));
     return icon;
 }
 

@@ -10,39 +10,30 @@
 namespace tueftelmond {
 namespace {
 
-emscripten::val CreateSvgElement(const char* tag) {
-    return Document().call<emscripten::val>(
-        "createElementNS", emscripten::val("http://www.w3.org/2000/svg"), emscripten::val(tag));
-}
-
-using emscripten::val;
-
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
 
-val Svg(int size) {
-    val svg = CreateSvgElement("svg");
+PageElement Svg(int size) {
+    PageElement svg = PageElement::Svg("svg");
     const std::string side = std::to_string(size);
     for (const auto& [name, value] : {std::pair<const char*, std::string>{"width", side},
                                       {"height", side},
                                       {"viewBox", "0 0 " + side + " " + side},
                                       {"aria-hidden", "true"},
                                       {"focusable", "false"}}) {
-        svg.call<void>("setAttribute", val(name), val(value));
+        svg.SetAttribute(name, value);
     }
     return svg;
 }
 
-void AddShape(val& svg, const char* tag,
+void AddShape(const PageElement& svg, const char* tag,
               std::initializer_list<std::pair<const char*, std::string>> attributes) {
-    val shape = CreateSvgElement(tag);
-    for (const auto& [name, value] : attributes) {
-        shape.call<void>("setAttribute", val(name), val(value));
-    }
-    svg.call<void>("appendChild", shape);
+    const PageElement shape = PageElement::Svg(tag);
+    for (const auto& [name, value] : attributes) shape.SetAttribute(name, value);
+    svg.Append(shape);
 }
 
 std::string PathOf(const TGlyphStroke& stroke) {
@@ -53,12 +44,11 @@ std::string PathOf(const TGlyphStroke& stroke) {
     return path;
 }
 
-void AddGlyph(val& svg, const Glyph& glyph, TColor::Rgb colour, double offset) {
+void AddGlyph(const PageElement& svg, const Glyph& glyph, TColor::Rgb colour, double offset) {
     const std::string css = CssColour(colour);
-    val group = CreateSvgElement("g");
+    const PageElement group = PageElement::Svg("g");
     if (offset != 0.0) {
-        group.call<void>("setAttribute", val("transform"),
-                         val("translate(" + Number(offset) + " " + Number(offset) + ")"));
+        group.SetAttribute("transform", "translate(" + Number(offset) + " " + Number(offset) + ")");
     }
     for (const TGlyphStroke& stroke : glyph.strokes) {
         AddShape(group, "path",
@@ -76,19 +66,19 @@ void AddGlyph(val& svg, const Glyph& glyph, TColor::Rgb colour, double offset) {
                   {"r", Number(dot.radius)},
                   {"fill", css}});
     }
-    svg.call<void>("appendChild", group);
+    svg.Append(group);
 }
 
 }  // namespace
 
-val GlyphSvg(const Glyph& glyph, TColor::Rgb colour) {
-    val svg = Svg(Glyph::kGrid);
+PageElement GlyphSvg(const Glyph& glyph, TColor::Rgb colour) {
+    PageElement svg = Svg(Glyph::kGrid);
     AddGlyph(svg, glyph, colour, 0.0);
     return svg;
 }
 
-val EmbossedGlyphSvg(const Glyph& glyph, TColor::Rgb colour, TColor::Rgb emboss) {
-    val svg = Svg(Glyph::kGrid);
+PageElement EmbossedGlyphSvg(const Glyph& glyph, TColor::Rgb colour, TColor::Rgb emboss) {
+    PageElement svg = Svg(Glyph::kGrid);
     AddGlyph(svg, glyph, emboss, 1.0);
     AddGlyph(svg, glyph, colour, 0.0);
     return svg;
@@ -96,8 +86,8 @@ val EmbossedGlyphSvg(const Glyph& glyph, TColor::Rgb colour, TColor::Rgb emboss)
 
 // White strokes on a red disc and on a blue disc, readable in every colour scheme since they
 // carry their own background.
-val BoxIconSvg(TMsgDlgType type) {
-    val svg = Svg(32);
+PageElement BoxIconSvg(TMsgDlgType type) {
+    PageElement svg = Svg(32);
     const bool error = type == TMsgDlgType::mtError;
     AddShape(svg, "circle",
              {{"cx", "16"},

@@ -1,9 +1,9 @@
-#include <algorithm>
+#include <emscripten/em_js.h>
+
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <map>
-#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/Contrast.hpp"
 #include "platform/ThemeColours.hpp"
@@ -15,31 +15,44 @@ namespace {
 
 using emscripten::val;
 
-// The colour CSS names by `cssColour` (a system colour such as "ButtonFace") under the page's
-// colour scheme now, as it shows over `below` where it is not opaque.
-TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255}) {
-    val probe = CreateElement("span");
-    SetStyle(probe, "color", cssColour);
-    SetStyle(probe, "display", "none");
-    val body = Document()["body"];
-    body.call<void>("appendChild", probe);
-    const std::string computed = val::global("getComputedStyle")(probe)["color"].as<std::string>();
-    body.call<void>("removeChild", probe);
-    std::uint8_t channels[3] = {0, 0, 0};
-    const char* at = std::strchr(computed.c_str(), '(');
-    for (std::uint8_t& channel : channels) {
-        if (at == nullptr || *at == '\0') break;
-        char* end = nullptr;
-        channel = static_cast<std::uint8_t>(std::min(std::strtoul(at + 1, &end, 10), 255UL));
-        at = end;
+// The colour CSS names (a system colour such as "ButtonFace") under the page's colour scheme
+// now, measured on a probe of the page's own, not one of the program's elements: red, green and
+// blue in a byte each, then the opacity.
+// clang-format off
+EM_JS(double, tueftelmond_measure_colour, (const char* name), {
+    const probe = document.createElement('span');
+    probe.style.color = UTF8ToString(name);
+    probe.style.display = 'none';
+    document.body.append(probe);
+    const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+    probe.remove();
+    return red + green * 256 + blue * 65536 + Math.round(alpha * 255) * 16777216;
+});
+
+// The colours set on the page itself, counted as they change: reading them costs next to
+// nothing, while measuring a colour makes the browser work out the page's style.
+EM_JS(int, tueftelmond_page_colours_set, (), {
+    const style = document.documentElement.style;
+    const now = style.getPropertyValue('--face') + ';' + style.getPropertyValue('--text');
+    const seen = document.tueftelmondColours || (document.tueftelmondColours = {now, changes: 0});
+    if (seen.now !== now) {
+        seen.now = now;
+        ++seen.changes;
     }
-    const double alpha =
-        at != nullptr && *at == ',' ? std::clamp(std::strtod(at + 1, nullptr), 0.0, 1.0) : 1.0;
-    const auto over = [alpha](std::uint8_t top, std::uint8_t bottom) {
-        return static_cast<std::uint8_t>(alpha * top + (1.0 - alpha) * bottom);
+    return seen.changes;
+});
+// clang-format on
+
+// As the colour shows over `below` where it is not opaque.
+TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255}) {
+    const auto packed = static_cast<std::uint32_t>(tueftelmond_measure_colour(cssColour));
+    const double alpha = static_cast<double>(packed >> 24) / 255.0;
+    const auto over = [alpha](std::uint32_t top, std::uint8_t bottom) {
+        return static_cast<std::uint8_t>(alpha * static_cast<double>(top & 0xFFU) +
+                                         (1.0 - alpha) * bottom);
     };
-    return {over(channels[0], below.red), over(channels[1], below.green),
-            over(channels[2], below.blue)};
+    return {over(packed, below.red), over(packed >> 8, below.green),
+            over(packed >> 16, below.blue)};
 }
 
 // The title bars have the browser's colours for a selection, its Highlight (over the window's
@@ -49,17 +62,15 @@ void DrawTitleBars() {
     const TColor::Rgb text = MeasuredColour("HighlightText", MeasuredColour("var(--face)"));
     const TColor::Rgb bar = MeasuredColour("Highlight", MeasuredColour("var(--face)"));
     const TColor::Rgb face = ReadableOn(bar, text, kTextContrast);
-    val style = Document()["documentElement"]["style"];
+    val style = val::global("document")["documentElement"]["style"];
     style.call<void>("setProperty", val("--caption-face"), val(CssColour(face)));
     style.call<void>("setProperty", val("--caption-text"), val(CssColour(text)));
 }
 
 // What the theme's colours depend on: the colours set on the page itself, and the colour
-// scheme and forced colours, counted as they change. Reading these costs next to nothing, while
-// measuring a colour makes the browser work out the page's whole style. The title bars are
-// drawn with the first colour asked for, and again with every change, before the windows hear
-// of it.
-std::string ThemeNow() {
+// scheme and forced colours, counted as they change. The title bars are drawn with the first
+// colour asked for, and again with every change, before the windows hear of it.
+std::pair<int, int> ThemeNow() {
     static int schemeChanges = 0;
     [[maybe_unused]] static const bool listening = [] {
         const val matchMedia = val::global("matchMedia");
@@ -73,10 +84,7 @@ std::string ThemeNow() {
         DrawTitleBars();
         return true;
     }();
-    const val style = Document()["documentElement"]["style"];
-    return style.call<std::string>("getPropertyValue", val("--face")) + ";" +
-           style.call<std::string>("getPropertyValue", val("--text")) + ";" +
-           std::to_string(schemeChanges);
+    return {tueftelmond_page_colours_set(), schemeChanges};
 }
 
 }  // namespace
@@ -85,12 +93,13 @@ std::string ThemeNow() {
 // colours for its colour scheme unless something has set them otherwise. Each is measured once
 // for every state of the theme.
 TColor::Rgb SystemRgb(TSystemColor color) {
-    static std::map<std::string, TColor::Rgb> measured;
-    const std::string key = ThemeNow() + (color == TSystemColor::BtnFace ? "/face" : "/text");
+    static std::map<std::tuple<int, int, bool>, TColor::Rgb> measured;
+    const bool face = color == TSystemColor::BtnFace;
+    const auto [coloursSet, schemeChanges] = ThemeNow();
+    const std::tuple<int, int, bool> key{coloursSet, schemeChanges, face};
     const auto known = measured.find(key);
     if (known != measured.end()) return known->second;
-    const TColor::Rgb rgb =
-        MeasuredColour(color == TSystemColor::BtnFace ? "var(--face)" : "var(--text)");
+    const TColor::Rgb rgb = MeasuredColour(face ? "var(--face)" : "var(--text)");
     measured.emplace(key, rgb);
     return rgb;
 }

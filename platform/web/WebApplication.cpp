@@ -59,27 +59,28 @@ std::string Base64(std::span<const unsigned char> bytes) {
 // It says so in place of the window, and offers to start the program again. The tab keeps
 // the window's caption as its title.
 void ShowEnded() {
-    val notice = CreateElement("div", "notice");
-    val line = CreateElement("h1");
-    line.set("textContent", JsText("Tüftelmond ist beendet."));
-    val again = CreateElement("button");
-    again.set("type", "button");
-    again.set("textContent", JsText("Neu starten"));
-    Listen(again, "click", [](const val&) { val::global("location").call<void>("reload"); });
-    notice.call<void>("append", line, again);
-    Document().call<val>("querySelector", val("main")).call<void>("append", notice);
-    again.call<void>("focus");
+    const PageElement notice("div", "notice");
+    const PageElement line("h1");
+    line.SetText("Tüftelmond ist beendet.");
+    const PageElement again("button");
+    again.Set("type", "button");
+    again.SetText("Neu starten");
+    notice.Append(line, again);
+    PageElement::Found("main").Append(notice);
+    Listen(again.Get(), "click", [](const val&) { val::global("location").call<void>("reload"); });
+    again.Focus();
 }
 
 }  // namespace
 
 // The page's icon, in every size it comes in.
 void WebApplication::SetIcon(const TIcon& icon) {
+    const PageElement head = PageElement::Found("head");
     for (const TIcon::Image& image : icon.Images()) {
-        val link = CreateElement("link");
-        link.set("rel", "icon");
-        link.set("href", "data:image/png;base64," + Base64(image));
-        Document()["head"].call<void>("appendChild", link);
+        const PageElement link("link");
+        link.Set("rel", "icon");
+        link.Set("href", "data:image/png;base64," + Base64(image));
+        head.Append(link);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/NativeApplication.hpp"
+#include "platform/web/PageBatch.hpp"
 
 namespace tueftelmond {
 
@@ -17,7 +18,10 @@ public:
     void SetApplicationId(const std::string&) override {}
     // main returns to the browser, leaving the application and its forms alive, and every
     // event reaches them through their listeners.
-    void Run() override { emscripten_exit_with_live_runtime(); }
+    void Run() override {
+        PageBatch::Send();
+        emscripten_exit_with_live_runtime();
+    }
     void Quit() override;
 
 private:

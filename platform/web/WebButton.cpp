@@ -12,19 +12,19 @@ namespace tueftelmond {
 using emscripten::val;
 
 WebButton::WebButton(const NativeControl& parent, bool inBox)
-    : WebPart(parent, "button"), glyph_(CreateElement("span")), caption_(CreateElement("span")) {
-    element_.set("type", "button");
-    if (inBox) element_.set("className", "ok");
-    element_.call<void>("append", glyph_, caption_);
+    : WebPart(parent, "button", inBox ? "ok" : nullptr), glyph_("span"), caption_("span") {
+    element_.Set("type", "button");
+    element_.Append(glyph_, caption_);
 }
 
 // The accelerator's character is underlined, and screen readers announce its key.
 void WebButton::SetText(std::string_view text) {
     const std::string shown = WithoutAccelerator(text);
+    captionText_ = shown;
     const std::size_t marked = AcceleratorIndex(text);
     if (marked == std::string::npos) {
-        caption_.set("textContent", JsText(shown));
-        element_.call<void>("removeAttribute", val("aria-keyshortcuts"));
+        caption_.SetText(shown);
+        element_.RemoveAttribute("aria-keyshortcuts");
         return;
     }
     // The marked character may take more than one byte.
@@ -32,32 +32,31 @@ void WebButton::SetText(std::string_view text) {
     while (after < shown.size() && (static_cast<unsigned char>(shown[after]) & 0xC0) == 0x80) {
         ++after;
     }
-    val underlined = CreateElement("u");
-    underlined.set("textContent", JsText(shown.substr(marked, after - marked)));
-    caption_.call<void>("replaceChildren", JsText(shown.substr(0, marked)), underlined,
-                        JsText(shown.substr(after)));
-    element_.call<void>("setAttribute", val("aria-keyshortcuts"),
-                        val(std::string("Alt+") + AcceleratorOf(text)));
+    const PageElement underlined("u");
+    underlined.SetText(std::string_view(shown).substr(marked, after - marked));
+    caption_.ReplaceChildren(std::string_view(shown).substr(0, marked), underlined,
+                             std::string_view(shown).substr(after));
+    element_.SetAttribute("aria-keyshortcuts", std::string("Alt+") + AcceleratorOf(text));
 }
 
 void WebButton::DrawGlyph() {
     if (drawn_ == nullptr) {
-        glyph_.call<void>("replaceChildren");
+        glyph_.ReplaceChildren();
         return;
     }
-    const bool enabled = !element_["disabled"].as<bool>();
-    glyph_.call<void>("replaceChildren",
-                      enabled ? GlyphSvg(*drawn_, colour_)
-                              : EmbossedGlyphSvg(*drawn_, kDisabledGlyph, kDisabledGlyphHighlight));
+    glyph_.ReplaceChildren(
+        enabled_ ? GlyphSvg(*drawn_, colour_)
+                 : EmbossedGlyphSvg(*drawn_, kDisabledGlyph, kDisabledGlyphHighlight));
 }
 
 // The caption and glyph inside the button's padding and border, at least as tall as the style
 // makes the button and the glyph need.
 TSize WebButton::NaturalSize() const {
-    const val style = val::global("getComputedStyle")(element_);
-    const TSize frame = FrameOf(element_);
+    const val button = element_.Get();
+    const val style = val::global("getComputedStyle")(button);
+    const TSize frame = FrameOf(button);
     const int glyph = drawn_ != nullptr ? Glyph::kGrid + CssPixels(style["columnGap"]) : 0;
-    const int text = TextWidthIn(caption_, caption_["textContent"].as<std::string>());
+    const int text = TextWidthIn(caption_, "", captionText_);
     return {frame.width + glyph + text,
             std::max(CssPixels(style["height"]), frame.height + Glyph::kGrid)};
 }

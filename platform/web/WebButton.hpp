@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/NativeButton.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/WebPart.hpp"
@@ -15,11 +17,16 @@ public:
     void SetText(std::string_view text) override;
     TSize NaturalSize() const override;
     void SetOnPress(std::function<void()> handler) override {
-        Listen(element_, "click",
-               [pressed = std::move(handler)](const emscripten::val&) { pressed(); });
+        element_.Listen(
+            "click", [pressed = std::move(handler)](const emscripten::val&) { pressed(); },
+            Window());
+    }
+    void SetEnabled(bool enabled) override {
+        enabled_ = enabled;
+        WebPart::SetEnabled(enabled);
     }
     void DrawAsDefault(bool isDefault) override {
-        element_.call<bool>("toggleAttribute", emscripten::val("data-default"), isDefault);
+        element_.ToggleAttribute("data-default", isDefault);
     }
 
     void SetGlyph(const Glyph* glyph, TColor::Rgb colour) override {
@@ -31,8 +38,10 @@ public:
 private:
     void DrawGlyph();
 
-    emscripten::val glyph_;
-    emscripten::val caption_;
+    PageElement glyph_;
+    PageElement caption_;
+    std::string captionText_;
+    bool enabled_ = true;
     const Glyph* drawn_ = nullptr;
     TColor::Rgb colour_{};
 };

@@ -12,27 +12,40 @@ namespace tueftelmond {
 class WebEdit : public WebPart<NativeEdit> {
 public:
     explicit WebEdit(const NativeControl& parent) : WebPart(parent, "input") {
-        element_.set("type", "text");
-        element_.set("spellcheck", false);
-        element_.set("autocomplete", "off");
+        element_.Set("type", "text");
+        element_.Set("spellcheck", false);
+        element_.Set("autocomplete", "off");
+        element_.SetStyle("padding", "1px " + std::to_string(kPaddingAcross) + "px");
+        element_.SetPixels("borderWidth", kBorder);
     }
 
     // Shown from its start: a number whose sign and leading digits are scrolled out of sight
     // reads as another number.
     void SetText(std::string_view text) override {
-        element_.set("value", JsText(text));
-        element_.call<void>("setSelectionRange", 0, 0);
-        element_.set("scrollLeft", 0);
+        text_ = text;
+        element_.Set("value", text);
+        element_.Call("setSelectionRange", 0, 0);
+        element_.Set("scrollLeft", 0);
     }
-    std::string Text() const override { return element_["value"].as<std::string>(); }
-    void SetReadOnly(bool readOnly) override { element_.set("readOnly", readOnly); }
-    void SelectAll() override { element_.call<void>("select"); }
+    // What the user typed, once the page has the field.
+    std::string Text() const override {
+        return element_.Made() ? element_.Get()["value"].as<std::string>() : text_;
+    }
+    void SetReadOnly(bool readOnly) override { element_.Set("readOnly", readOnly); }
+    void SelectAll() override { element_.Call("select"); }
     // The field's width as placed, less its border and padding.
-    int TextRoom() const override { return bounds_.width - FrameOf(element_).width; }
+    int TextRoom() const override { return bounds_.width - 2 * (kPaddingAcross + kBorder); }
     void SetOnEdited(std::function<void()> handler) override {
-        Listen(element_, "input",
-               [edited = std::move(handler)](const emscripten::val&) { edited(); });
+        element_.Listen(
+            "input", [edited = std::move(handler)](const emscripten::val&) { edited(); }, Window());
     }
+
+private:
+    // Set here rather than left to the page's style, which the room for the text depends on.
+    static constexpr int kPaddingAcross = 3;
+    static constexpr int kBorder = 1;
+
+    std::string text_;
 };
 
 }  // namespace tueftelmond

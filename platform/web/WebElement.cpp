@@ -12,23 +12,12 @@ namespace tueftelmond {
 
 using emscripten::val;
 
-val Document() { return val::global("document"); }
-
-val CreateElement(const char* tag, const char* className) {
-    val element = Document().call<val>("createElement", val(tag));
-    if (className != nullptr) element.set("className", className);
-    return element;
+val Document() {
+    PageBatch::Send();
+    return val::global("document");
 }
 
 val JsText(std::string_view text) { return val(std::string(text)); }
-
-void SetPixels(val& element, const char* property, int pixels) {
-    element["style"].set(property, std::to_string(pixels) + "px");
-}
-
-void SetStyle(val& element, const char* property, const std::string& value) {
-    element["style"].set(property, value);
-}
 
 // The layout viewport without its scroll bars: a window as wide as it needs no panning.
 TRect ViewportRect() {
@@ -90,9 +79,10 @@ void ForwardPageEvents() {
 
 }  // namespace
 
-void Follow(const val& element, TPageEvent event, std::function<void()> listener) {
+void Follow(const PageElement& window, TPageEvent event, std::function<void()> listener) {
     ForwardPageEvents();
-    Listen(element, TypeOf(event), [listener = std::move(listener)](const val&) { listener(); });
+    window.Listen(
+        TypeOf(event), [listener = std::move(listener)](const val&) { listener(); }, window);
 }
 
 void TellWindowsOfTheme() { TellWindows(TypeOf(TPageEvent::ThemeChanged)); }
@@ -109,13 +99,21 @@ EM_JS(double, tueftelmond_text_width, (const char* font, const char* text, int l
 });
 // clang-format on
 
-int TextWidthIn(const val& element, std::string_view text) {
-    const val style = val::global("getComputedStyle")(element);
-    const std::string font =
-        style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() + " " +
-        style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>();
+namespace {
+
+std::string ComputedFont(const PageElement& element) {
+    const val style = val::global("getComputedStyle")(element.Get());
+    return style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
+           " " + style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>();
+}
+
+}  // namespace
+
+int TextWidthIn(const PageElement& element, const std::string& font, std::string_view text) {
+    if (text.empty()) return 0;
+    const std::string drawn = font.empty() ? ComputedFont(element) : font;
     return static_cast<int>(std::ceil(
-        tueftelmond_text_width(font.c_str(), text.data(), static_cast<int>(text.size()))));
+        tueftelmond_text_width(drawn.c_str(), text.data(), static_cast<int>(text.size()))));
 }
 
 int CssPixels(const val& length) {
@@ -136,7 +134,9 @@ std::string CssColour(TColor::Rgb colour) {
            std::to_string(colour.blue) + ")";
 }
 
-// The browser resolves the name on a probe element of the page and hands back "rgb(r, g, b)",
-// or "rgba(r, g, b, a)" for a colour that lets what lies below show through.
+std::string CssFont(const TFont& font) {
+    return std::string(font.style == TFontStyle::Bold ? "bold " : "") +
+           std::to_string(font.height) + "px " + font.name + ", sans-serif";
+}
 
 }  // namespace tueftelmond

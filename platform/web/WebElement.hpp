@@ -9,18 +9,15 @@
 #include "platform/TColor.hpp"
 #include "platform/TFont.hpp"
 #include "platform/TGeometry.hpp"
+#include "platform/web/PageElement.hpp"
 
 namespace tueftelmond {
 
+// The page's document, once it holds everything the program has told it.
 emscripten::val Document();
-emscripten::val CreateElement(const char* tag, const char* className = nullptr);
 
 // A JavaScript string of the UTF-8 text.
 emscripten::val JsText(std::string_view text);
-
-// Sets a CSS property given in pixels, such as "left" or "width".
-void SetPixels(emscripten::val& element, const char* property, int pixels);
-void SetStyle(emscripten::val& element, const char* property, const std::string& value);
 
 // The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
@@ -28,14 +25,14 @@ TRect ViewportRect();
 // turned, the browser's window resized, the page zoomed, a phone's keyboard shown or hidden),
 // the colour scheme changes, the browser's window gains or loses the keyboard.
 enum class TPageEvent { ViewportChanged, ThemeChanged, Activated, Deactivated };
-// Calls the listener on every such event for as long as the element, a window or a box, is
-// in the page.
-void Follow(const emscripten::val& element, TPageEvent event, std::function<void()> listener);
+// Calls the listener on every such event for as long as the window, or box, is in the page.
+void Follow(const PageElement& window, TPageEvent event, std::function<void()> listener);
 // Tells the windows and boxes in the page that the colour scheme has changed.
 void TellWindowsOfTheme();
 
-// How wide the text is drawn in the element's font, in CSS pixels, rounded up.
-int TextWidthIn(const emscripten::val& element, std::string_view text);
+// How wide the text is drawn in the font (as CSS writes it; the element's own where empty), in
+// CSS pixels, rounded up.
+int TextWidthIn(const PageElement& element, const std::string& font, std::string_view text);
 // A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
 int CssPixels(const emscripten::val& length);
 // The padding and border around the element's content, across and down.
@@ -43,5 +40,7 @@ TSize FrameOf(const emscripten::val& element);
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);
+// "bold 12px Arial, sans-serif", as CSS and a canvas read it.
+std::string CssFont(const TFont& font);
 
 }  // namespace tueftelmond

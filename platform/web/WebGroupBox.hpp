@@ -11,14 +11,14 @@ namespace tueftelmond {
 class WebGroupBox : public WebPart<NativeGroupBox> {
 public:
     explicit WebGroupBox(const NativeControl& parent)
-        : WebPart(parent, "fieldset"), legend_(CreateElement("legend")) {
-        element_.set("tabIndex", -1);
-        element_.call<void>("append", legend_, CreateElement("div", "groupframe"));
-        SetPixels(legend_, "left", kCaptionInset);
-        SetStyle(legend_, "padding", "0 " + std::to_string(kCaptionPadding) + "px");
+        : WebPart(parent, "fieldset"), legend_("legend") {
+        element_.Set("tabIndex", -1);
+        element_.Append(legend_, PageElement("div", "groupframe"));
+        legend_.SetPixels("left", kCaptionInset);
+        legend_.SetStyle("padding", "0 " + std::to_string(kCaptionPadding) + "px");
     }
 
-    void SetText(std::string_view text) override { legend_.set("textContent", JsText(text)); }
+    void SetText(std::string_view text) override { legend_.SetText(text); }
 
     // The page's two polite live regions, outside every window and hidden from the eye:
     // browsers hand each new text of one to the screen reader once it is done speaking. A
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    emscripten::val legend_;
+    PageElement legend_;
 };
 
 }  // namespace tueftelmond

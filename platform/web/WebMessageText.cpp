@@ -17,7 +17,7 @@ constexpr double kLinesPerNotch = 3.0;
 
 // The lines as the layer broke the message; a line feed of the message's own stays one.
 void WebMessageText::SetText(std::string_view text) {
-    element_.call<void>("replaceChildren");
+    element_.ReplaceChildren();
     std::string segment;
     std::size_t at = 0;
     for (std::size_t start = 0;;) {
@@ -31,22 +31,23 @@ void WebMessageText::SetText(std::string_view text) {
             ++at;
             continue;
         }
-        element_.call<void>("append", JsText(segment));
+        element_.Append(std::string_view(segment));
         segment.clear();
         if (message_[at] == ' ') {
-            val dropped = CreateElement("span", "dropped");
-            dropped.set("textContent", " ");
-            element_.call<void>("append", dropped);
+            const PageElement dropped("span", "dropped");
+            dropped.SetText(" ");
+            element_.Append(dropped);
             ++at;
         }
-        element_.call<void>("append", CreateElement("br"));
+        element_.Append(PageElement("br"));
     }
-    element_.call<void>("append", JsText(segment));
+    element_.Append(std::string_view(segment));
 }
 
 // Measured on a probe that always scrolls, since the message may not yet be shown.
 int WebMessageText::ScrollBarWidth() const {
-    val probe = CreateElement("div", "scroller");
+    val probe = Document().call<val>("createElement", val("div"));
+    probe.set("className", "scroller");
     Document()["body"].call<void>("append", probe);
     const int width = probe["offsetWidth"].as<int>() - probe["clientWidth"].as<int>();
     probe.call<void>("remove");
@@ -56,20 +57,25 @@ int WebMessageText::ScrollBarWidth() const {
 std::string WebMessageText::SelectedText() const {
     const val selection = val::global("getSelection")();
     const bool inMessage = !selection["isCollapsed"].as<bool>() &&
-                           element_.call<bool>("contains", selection["anchorNode"]);
+                           element_.Get().call<bool>("contains", selection["anchorNode"]);
     return inMessage ? selection.call<std::string>("toString") : std::string();
 }
 
 void WebMessageText::SetOnWheel(std::function<void(int notches)> handler) {
-    Listen(element_, "wheel", [this, turn = std::move(handler)](const val& event) {
-        event.call<void>("preventDefault");
-        const int mode = event["deltaMode"].as<int>();
-        const double delta = event["deltaY"].as<double>();
-        turned_ -= mode == 0 ? delta / kPixelsPerNotch : mode == 1 ? delta / kLinesPerNotch : delta;
-        const int notches = static_cast<int>(std::trunc(turned_));
-        turned_ -= notches;
-        if (notches != 0) turn(notches);
-    });
+    element_.Listen(
+        "wheel",
+        [this, turn = std::move(handler)](const val& event) {
+            event.call<void>("preventDefault");
+            const int mode = event["deltaMode"].as<int>();
+            const double delta = event["deltaY"].as<double>();
+            turned_ -= mode == 0   ? delta / kPixelsPerNotch
+                       : mode == 1 ? delta / kLinesPerNotch
+                                   : delta;
+            const int notches = static_cast<int>(std::trunc(turned_));
+            turned_ -= notches;
+            if (notches != 0) turn(notches);
+        },
+        Window());
 }
 
 }  // namespace tueftelmond

@@ -17,7 +17,7 @@ public:
     // Focusable by the layer's Tab ring; any text takes the focus on a click that selects some
     // of it, which leaves the keyboard in the box.
     explicit WebMessageText(const NativeControl& parent) : WebPart(parent, "div", "message") {
-        element_.set("tabIndex", -1);
+        element_.Set("tabIndex", -1);
     }
 
     // The message is the element's own text, which screen readers read as it is shown.
@@ -30,18 +30,18 @@ public:
     std::string SelectedText() const override;
 
     int LineHeight() const override {
-        return CssPixels(emscripten::val::global("getComputedStyle")(element_)["lineHeight"]);
+        return CssPixels(emscripten::val::global("getComputedStyle")(element_.Get())["lineHeight"]);
     }
     int ScrollBarWidth() const override;
     // A text that scrolls is a tab stop of the page's own too.
     void SetScrolls(bool scrolls) override {
-        SetStyle(element_, "overflowY", scrolls ? "scroll" : "hidden");
-        element_.set("tabIndex", scrolls ? 0 : -1);
+        element_.SetStyle("overflowY", scrolls ? "scroll" : "hidden");
+        element_.Set("tabIndex", scrolls ? 0 : -1);
     }
     int ScrollTop() const override {
-        return static_cast<int>(std::lround(element_["scrollTop"].as<double>()));
+        return static_cast<int>(std::lround(element_.Get()["scrollTop"].as<double>()));
     }
-    void ScrollTo(int top) override { element_.set("scrollTop", top); }
+    void ScrollTo(int top) override { element_.Set("scrollTop", top); }
     void SetOnWheel(std::function<void(int notches)> handler) override;
 
 private:

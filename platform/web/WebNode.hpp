@@ -2,33 +2,48 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
+
 #include "platform/TControl.hpp"
+#include "platform/web/PageElement.hpp"
 
 namespace tueftelmond {
 
-// A part's element in the page, and the element its children's elements go into: the same
-// one, but for a window, whose parts go into its client area. The element leaves the page
-// with its part.
+// A part's element in the page, the element its children's elements go into (the same one, but
+// for a window, whose parts go into its client area), and its window's element, which hears
+// the events of all of them. The element leaves the page with its part.
 class WebNode {
 public:
-    WebNode(emscripten::val element, emscripten::val content)
-        : element_(std::move(element)), content_(std::move(content)) {}
+    // A window's own: its frame and its client area.
+    WebNode(PageElement frame, PageElement client)
+        : element_(std::move(frame)), content_(std::move(client)) {}
+    // A part of the parent's window, in the parent's content.
+    WebNode(const WebNode& parent, PageElement element)
+        : element_(std::move(element)), window_(&parent.Window()) {
+        parent.Content().Append(element_);
+    }
     WebNode(const WebNode&) = delete;
     WebNode& operator=(const WebNode&) = delete;
-    virtual ~WebNode() { element_.call<void>("remove"); }
+    virtual ~WebNode() { element_.Call("remove"); }
 
-    const emscripten::val& Element() const { return element_; }
-    const emscripten::val& Content() const { return content_; }
+    const PageElement& Element() const { return element_; }
+    const PageElement& Content() const { return content_ ? *content_ : element_; }
+    const PageElement& Window() const { return window_ != nullptr ? *window_ : element_; }
 
 protected:
-    emscripten::val element_;
-    emscripten::val content_;
+    PageElement element_;
+    std::optional<PageElement> content_;
+    const PageElement* window_ = nullptr;
     // The place the layer gave the part last.
     TRect bounds_;
 };
 
+inline const WebNode& WebNodeOf(const NativeControl& control) {
+    return dynamic_cast<const WebNode&>(control);
+}
+
 inline emscripten::val ElementOf(const TControl& control) {
-    return dynamic_cast<const WebNode&>(NativeOf(control)).Element();
+    return WebNodeOf(NativeOf(control)).Element().Get();
 }
 
 }  // namespace tueftelmond

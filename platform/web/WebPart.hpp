@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/NativeControl.hpp"
@@ -15,38 +16,34 @@ namespace tueftelmond {
 template <class Interface>
 class WebPart : public Interface, public WebNode {
 public:
-    // A new element of the tag and class in the parent's content, or the element given.
+    // A new element of the tag and class in the parent's content.
     WebPart(const NativeControl& parent, const char* tag, const char* className = nullptr)
-        : WebPart(dynamic_cast<const WebNode&>(parent).Content().call<emscripten::val>(
-              "appendChild", CreateElement(tag, className))) {}
-    explicit WebPart(emscripten::val element) : WebNode(element, element) {}
-    WebPart(emscripten::val element, emscripten::val content)
-        : WebNode(std::move(element), std::move(content)) {}
+        : WebNode(WebNodeOf(parent), PageElement(tag, className)) {}
+    WebPart(PageElement frame, PageElement client) : WebNode(std::move(frame), std::move(client)) {}
 
-    void SetName(std::string_view name) override { element_.set("id", JsText(name)); }
+    void SetName(std::string_view name) override { element_.Set("id", name); }
     void SetBounds(const TRect& bounds) override {
         bounds_ = bounds;
-        SetPixels(element_, "left", bounds.left);
-        SetPixels(element_, "top", bounds.top);
-        SetPixels(element_, "width", bounds.width);
-        SetPixels(element_, "height", bounds.height);
+        element_.SetPixels("left", bounds.left);
+        element_.SetPixels("top", bounds.top);
+        element_.SetPixels("width", bounds.width);
+        element_.SetPixels("height", bounds.height);
     }
     // Never markup: the text is the element's text.
-    void SetText(std::string_view text) override { element_.set("textContent", JsText(text)); }
+    void SetText(std::string_view text) override { element_.SetText(text); }
     void SetFont(const TFont& font) override {
-        SetStyle(element_, "fontFamily", font.name + ", sans-serif");
-        SetPixels(element_, "fontSize", font.height);
-        SetStyle(element_, "fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
+        font_ = CssFont(font);
+        element_.SetStyle("fontFamily", font.name + ", sans-serif");
+        element_.SetPixels("fontSize", font.height);
+        element_.SetStyle("fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
     }
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
-        SetStyle(element_, "color", CssColour(text));
-        if (background) SetStyle(content_, "backgroundColor", CssColour(*background));
+        element_.SetStyle("color", CssColour(text));
+        if (background) Content().SetStyle("backgroundColor", CssColour(*background));
     }
-    void SetVisible(bool visible) override { element_.set("hidden", !visible); }
-    void SetEnabled(bool enabled) override {
-        element_.call<bool>("toggleAttribute", emscripten::val("disabled"), !enabled);
-    }
-    void SetToolTip(std::string_view text) override { element_.set("title", JsText(text)); }
+    void SetVisible(bool visible) override { element_.Set("hidden", !visible); }
+    void SetEnabled(bool enabled) override { element_.ToggleAttribute("disabled", !enabled); }
+    void SetToolTip(std::string_view text) override { element_.SetAttribute("title", text); }
     // What screen readers are told of the element, which says most of it by its tag already. A
     // form is a region named by its caption, as a <section> would be; but the heading inside a
     // <section> would count as a section's, where it is the page's. A label and a message are
@@ -56,35 +53,31 @@ public:
         const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
                                nullptr,  nullptr, nullptr,       nullptr, "img"};
         if (const char* ariaRole = roles[static_cast<int>(role)]) {
-            element_.call<void>("setAttribute", emscripten::val("role"), emscripten::val(ariaRole));
+            element_.SetAttribute("role", ariaRole);
         }
         if (role == TAccessibleRole::Label || role == TAccessibleRole::Message) return;
-        SetAriaText("aria-label", name);
-        SetAriaText("aria-description", description);
+        element_.SetAttribute("aria-label", name);
+        element_.SetAttribute("aria-description", description);
     }
-    bool HasFocus() const override { return Document()["activeElement"].strictlyEquals(element_); }
+    bool HasFocus() const override {
+        return element_.Made() && Document()["activeElement"].strictlyEquals(element_.Get());
+    }
     // Rendered (the element and everything around it shown), enabled and not made inert.
     bool CanFocus() const override {
-        return element_.template call<emscripten::val>("getClientRects")["length"]
-                       .template as<int>() > 0 &&
-               !element_.call<bool>("matches", emscripten::val(":disabled")) &&
-               element_.call<emscripten::val>("closest", emscripten::val("[inert]")).isNull();
+        if (!element_.Made()) return false;
+        const emscripten::val element = element_.Get();
+        return element.call<emscripten::val>("getClientRects")["length"].template as<int>() > 0 &&
+               !element.call<bool>("matches", emscripten::val(":disabled")) &&
+               element.call<emscripten::val>("closest", emscripten::val("[inert]")).isNull();
     }
-    void SetFocus() override {
-        emscripten::val options = emscripten::val::object();
-        options.set("preventScroll", true);
-        element_.call<void>("focus", options);
+    void SetFocus() override { element_.Focus(); }
+    int TextWidth(std::string_view text) const override {
+        return TextWidthIn(element_, font_, text);
     }
-    int TextWidth(std::string_view text) const override { return TextWidthIn(element_, text); }
 
-private:
-    void SetAriaText(const char* attribute, std::string_view text) {
-        if (text.empty()) {
-            element_.call<void>("removeAttribute", emscripten::val(attribute));
-        } else {
-            element_.call<void>("setAttribute", emscripten::val(attribute), JsText(text));
-        }
-    }
+protected:
+    // The font the layer gave the part, as CSS writes it; empty for the page's own.
+    std::string font_;
 };
 
 }  // namespace tueftelmond

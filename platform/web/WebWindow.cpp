@@ -22,12 +22,12 @@ EM_ASYNC_JS(void, tueftelmond_wait_until_ended, (emscripten::EM_VAL handle), {
 namespace {
 
 // A title bar's close button: no tab stop, as on the desktop, and named for screen readers.
-val CloseCross() {
-    val close = CreateElement("button", "close");
-    close.set("type", "button");
-    close.set("tabIndex", -1);
-    close.call<void>("setAttribute", val("aria-label"), JsText("Schließen"));
-    close.set("textContent", JsText("×"));
+PageElement CloseCross() {
+    PageElement close("button", "close");
+    close.Set("type", "button");
+    close.Set("tabIndex", -1);
+    close.SetAttribute("aria-label", "Schließen");
+    close.SetText("×");
     return close;
 }
 
@@ -43,7 +43,7 @@ void KeepFocusOffParts(const val& event) {
 // the keyboard.
 void KeepFocusOffThePage() {
     [[maybe_unused]] static const bool listening = [] {
-        Listen(Document(), "mousedown", [](const val& event) {
+        Listen(val::global("document"), "mousedown", [](const val& event) {
             const val target = event["target"];
             if (target.strictlyEquals(Document()["body"]) ||
                 target.strictlyEquals(Document()["documentElement"])) {
@@ -74,50 +74,51 @@ val BubblingEvent(const char* type) {
 }  // namespace
 
 WebWindow::WebWindow(TWindowKind kind, NativeWindowEvents& events)
-    : WebPart(CreateElement(kind == TWindowKind::Box ? "dialog" : "div",
-                            kind == TWindowKind::Box ? "messagebox" : "window"),
-              CreateElement("div", kind == TWindowKind::Box ? "messagebody" : "client")),
+    : WebPart(PageElement(kind == TWindowKind::Box ? "dialog" : "div",
+                          kind == TWindowKind::Box ? "messagebox" : "window"),
+              PageElement("div", kind == TWindowKind::Box ? "messagebody" : "client")),
       kind_(kind),
       events_(events),
-      caption_(CreateElement("span", "caption")) {
-    val titleBar = CreateElement("div", "titlebar");
-    titleBar.call<void>("append", caption_, CloseCross());
-    element_.set("hidden", kind == TWindowKind::Form);
-    element_.call<void>("append", titleBar, content_);
-    const val parent = kind == TWindowKind::Box
-                           ? Document()["body"]
-                           : Document().call<val>("querySelector", val("main"));
-    parent.call<void>("appendChild", element_);
+      caption_("span", "caption") {
+    const PageElement titleBar("div", "titlebar");
+    const PageElement close = CloseCross();
+    titleBar.Append(caption_, close);
+    element_.Set("hidden", kind == TWindowKind::Form);
+    element_.Append(titleBar, Content());
+    PageElement::Found(kind == TWindowKind::Box ? "body" : "main").Append(element_);
+    close.Listen(
+        "click", [this](const val&) { events_.CloseRequested(); }, element_);
     ReportEvents();
     KeepFocusOffThePage();
 }
 
 void WebWindow::ReportEvents() {
-    Listen(element_.call<val>("querySelector", val(".close")), "click",
-           [this](const val&) { events_.CloseRequested(); });
-    Listen(element_, "keydown",
+    const auto listen = [this](const char* type, TDomListener listener) {
+        element_.Listen(type, std::move(listener), element_);
+    };
+    listen("keydown",
            [this](const val& event) { Obey(events_.KeyDown(KeyEventOf(event)), event); });
-    Listen(element_, "focusin", [this](const val&) { events_.FocusChanged(); });
-    Listen(element_, "mousedown", KeepFocusOffParts);
+    listen("focusin", [this](const val&) { events_.FocusChanged(); });
+    listen("mousedown", KeepFocusOffParts);
     Follow(element_, TPageEvent::ViewportChanged, [this] {
         ReportWorkAreaChanged();
-        ShowFocus(element_);
+        ShowFocus(element_.Get());
     });
     Follow(element_, TPageEvent::ThemeChanged, [this] { events_.ThemeChanged(); });
     Follow(element_, TPageEvent::Activated, [this] {
-        if (Shown() && Enabled()) events_.Activated();
+        if (Shown() && enabled_) events_.Activated();
     });
     Follow(element_, TPageEvent::Deactivated, [this] {
-        if (Shown() && Enabled()) events_.Deactivated();
+        if (Shown() && enabled_) events_.Deactivated();
     });
     // Escape, or a phone's back gesture, asks the browser to close a box: the layer decides. A
     // box the browser closes all the same has been closed by the user; the close event comes
     // after the box has been hidden, when it may be gone from the page.
-    Listen(element_, "cancel", [this](const val& event) {
+    listen("cancel", [this](const val& event) {
         event.call<void>("preventDefault");
         events_.CloseRequested();
     });
-    Listen(element_, "close", [this](const val& event) {
+    listen("close", [this](const val& event) {
         if (event["target"]["isConnected"].as<bool>() && waiting_) events_.CloseRequested();
     });
 }
@@ -131,13 +132,19 @@ void WebWindow::ReportWorkAreaChanged() {
 }
 
 void WebWindow::SetText(std::string_view text) {
-    caption_.set("textContent", JsText(text));
-    if (kind_ == TWindowKind::Form && Shown()) Document().set("title", JsText(text));
+    captionText_ = text;
+    caption_.SetText(text);
+    if (formShown_) Document().set("title", JsText(text));
+}
+
+bool WebWindow::Shown() const {
+    if (kind_ == TWindowKind::Form) return formShown_;
+    return element_.Made() && element_.Get()["open"].as<bool>();
 }
 
 // A window not shown yet is laid out unseen for the moment it is measured.
 TSize WebWindow::OuterSize() const {
-    val frame = element_;
+    val frame = element_.Get();
     const bool rendered = frame.call<val>("getClientRects")["length"].as<int>() > 0;
     if (!rendered) frame["classList"].call<void>("add", val("measuring"));
     const TSize size{frame["offsetWidth"].as<int>(), frame["offsetHeight"].as<int>()};
@@ -147,33 +154,35 @@ TSize WebWindow::OuterSize() const {
 
 TRect WebWindow::OuterRect() const {
     const TSize size = OuterSize();
-    return {element_["offsetLeft"].as<int>(), element_["offsetTop"].as<int>(), size.width,
-            size.height};
+    const val frame = element_.Get();
+    return {frame["offsetLeft"].as<int>(), frame["offsetTop"].as<int>(), size.width, size.height};
 }
 
 void WebWindow::Show() {
     if (kind_ == TWindowKind::Box) {
-        if (!Shown()) element_.call<void>("showModal");
+        if (!Shown()) element_.Get().call<void>("showModal");
         return;
     }
     const TRect before = ViewportRect();
-    element_.set("hidden", false);
-    Document().set("title", caption_["textContent"]);
+    element_.Set("hidden", false);
+    formShown_ = true;
+    Document().set("title", JsText(captionText_));
     if (ViewportRect() != before) ReportWorkAreaChanged();
 }
 
 void WebWindow::Hide() {
     if (kind_ == TWindowKind::Form) {
-        element_.set("hidden", true);
+        element_.Set("hidden", true);
+        formShown_ = false;
     } else if (Shown()) {
-        element_.call<void>("close");
+        element_.Get().call<void>("close");
     }
 }
 
 // The browser's window has the keyboard, and it is in this window.
 bool WebWindow::Active() const {
-    return Shown() && Enabled() && Document().call<bool>("hasFocus") &&
-           element_.call<bool>("contains", Document()["activeElement"]);
+    return Shown() && enabled_ && Document().call<bool>("hasFocus") &&
+           element_.Get().call<bool>("contains", Document()["activeElement"]);
 }
 
 // Whoever watches the page (a screen reader's helper, a test) learns that the box is up before
@@ -182,17 +191,18 @@ bool WebWindow::Active() const {
 // the handler returns to the browser, which is only later.
 void WebWindow::RunModal() {
     waiting_ = true;
-    element_.call<bool>("dispatchEvent", BubblingEvent("tueftelmond:open"));
+    element_.Get().call<bool>("dispatchEvent", BubblingEvent("tueftelmond:open"));
     ConsumeCurrentEvent();
-    if (waiting_) tueftelmond_wait_until_ended(element_.as_handle());
+    if (waiting_) tueftelmond_wait_until_ended(element_.Get().as_handle());
 }
 
 void WebWindow::EndModal() {
     waiting_ = false;
-    element_.call<bool>("dispatchEvent", BubblingEvent("tueftelmond:ended"));
-    const val resume = element_["tueftelmondResume"];
+    val box = element_.Get();
+    box.call<bool>("dispatchEvent", BubblingEvent("tueftelmond:ended"));
+    const val resume = box["tueftelmondResume"];
     if (resume.isUndefined()) return;
-    element_.set("tueftelmondResume", val::undefined());
+    box.set("tueftelmondResume", val::undefined());
     resume();
 }
 

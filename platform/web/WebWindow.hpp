@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+
 #include "platform/NativeWindow.hpp"
 #include "platform/NativeWindowEvents.hpp"
 #include "platform/web/WebPart.hpp"
@@ -21,7 +23,8 @@ public:
     void SetText(std::string_view text) override;
     // Inert, the window looks the same and takes no input.
     void SetEnabled(bool enabled) override {
-        element_.call<bool>("toggleAttribute", emscripten::val("inert"), !enabled);
+        enabled_ = enabled;
+        element_.ToggleAttribute("inert", !enabled);
     }
     // A modal <dialog> stands over every window of the page already.
     void SetOwner(NativeWindow&) override {}
@@ -29,22 +32,19 @@ public:
     // The viewport is the page's screen.
     TRect WorkArea() const override { return ViewportRect(); }
     void SetClientSize(TSize size) override {
-        SetPixels(content_, "width", size.width);
-        SetPixels(content_, "height", size.height);
+        Content().SetPixels("width", size.width);
+        Content().SetPixels("height", size.height);
     }
     TSize OuterSize() const override;
     TRect OuterRect() const override;
     void MoveTo(TPoint place) override {
-        SetPixels(element_, "left", place.x);
-        SetPixels(element_, "top", place.y);
+        element_.SetPixels("left", place.x);
+        element_.SetPixels("top", place.y);
     }
 
     void Show() override;
     void Hide() override;
-    bool Shown() const override {
-        return kind_ == TWindowKind::Box ? element_["open"].as<bool>()
-                                         : !element_["hidden"].as<bool>();
-    }
+    bool Shown() const override;
     bool Active() const override;
     // The page's windows are never minimised on their own: only the browser's window is.
     void Restore() override {}
@@ -56,11 +56,14 @@ private:
     // Reported again while the new arrangement itself changes the work area, as a scroll bar
     // of the page's that comes or goes does.
     void ReportWorkAreaChanged();
-    bool Enabled() const { return !element_["inert"].as<bool>(); }
 
     TWindowKind kind_;
     NativeWindowEvents& events_;
-    emscripten::val caption_;
+    PageElement caption_;
+    std::string captionText_;
+    // A form is shown and hidden by the program alone; a box, by the browser too.
+    bool formShown_ = false;
+    bool enabled_ = true;
     bool waiting_ = false;
 };
 
