@@ -1,7 +1,5 @@
 #include "platform/web/PageBatch.hpp"
 
-#include <cstdio>
-
 extern "C" void tueftelmond_run(const char* operations, int length);
 
 namespace tueftelmond {
@@ -30,9 +28,10 @@ void PageBatch::Write(std::string& to, std::string_view text) {
             to += '\\';
             to += character;
         } else if (static_cast<unsigned char>(character) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
-            to += escaped;
+            constexpr char kHex[] = "0123456789abcdef";
+            to += "\\u00";
+            to += kHex[character >> 4];
+            to += kHex[character & 0xF];
         } else {
             to += character;
         }

@@ -1,6 +1,7 @@
 #include "platform/web/SvgGlyph.hpp"
 
-#include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -10,9 +11,15 @@
 namespace tueftelmond {
 namespace {
 
+// To a hundredth of a pixel, which is finer than any screen draws the glyphs, without the
+// zeros at its end.
 std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
+    const long hundredths = std::lround(value * 100.0);
+    const long whole = std::labs(hundredths);
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole / 100);
+    if (whole % 100 == 0) return text;
+    text += '.' + std::to_string(whole % 100 / 10);
+    if (whole % 10 != 0) text += std::to_string(whole % 10);
     return text;
 }
 

@@ -24,6 +24,7 @@ public:
     void SetText(std::string_view text) override {
         text_ = text;
         element_.Set("value", text);
+        if (text.empty()) return;
         element_.Call("setSelectionRange", 0, 0);
         element_.Set("scrollLeft", 0);
     }

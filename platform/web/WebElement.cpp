@@ -3,7 +3,6 @@
 #include <emscripten/em_js.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/web/DomEvents.hpp"
@@ -117,7 +116,8 @@ int TextWidthIn(const PageElement& element, const std::string& font, std::string
 }
 
 int CssPixels(const val& length) {
-    return static_cast<int>(std::lround(std::strtod(length.as<std::string>().c_str(), nullptr)));
+    const double pixels = val::global("parseFloat")(length).as<double>();
+    return std::isnan(pixels) ? 0 : static_cast<int>(std::lround(pixels));
 }
 
 TSize FrameOf(const val& element) {

@@ -81,6 +81,8 @@ WebWindow::WebWindow(TWindowKind kind, NativeWindowEvents& events)
       events_(events),
       caption_("span", "caption") {
     const PageElement titleBar("div", "titlebar");
+    titleBar.SetPixels("height", kTitleBarHeight);
+    element_.SetPixels("borderWidth", kBorder);
     const PageElement close = CloseCross();
     titleBar.Append(caption_, close);
     element_.Set("hidden", kind == TWindowKind::Form);
@@ -142,8 +144,22 @@ bool WebWindow::Shown() const {
     return element_.Made() && element_.Get()["open"].as<bool>();
 }
 
-// A window not shown yet is laid out unseen for the moment it is measured.
+// A form is as wide as its client area, so that a long caption ends in an ellipsis rather than
+// widening it, as a desktop's title bar does.
+void WebWindow::SetClientSize(TSize size) {
+    clientSize_ = size;
+    Content().SetPixels("width", size.width);
+    Content().SetPixels("height", size.height);
+    if (kind_ == TWindowKind::Form) element_.SetPixels("width", size.width);
+}
+
+// A box, which the page may make smaller than its content, not shown yet is laid out unseen
+// for the moment it is measured.
 TSize WebWindow::OuterSize() const {
+    if (kind_ == TWindowKind::Form) {
+        return {clientSize_.width + 2 * kBorder,
+                clientSize_.height + kTitleBarHeight + 2 * kBorder};
+    }
     val frame = element_.Get();
     const bool rendered = frame.call<val>("getClientRects")["length"].as<int>() > 0;
     if (!rendered) frame["classList"].call<void>("add", val("measuring"));
@@ -154,6 +170,7 @@ TSize WebWindow::OuterSize() const {
 
 TRect WebWindow::OuterRect() const {
     const TSize size = OuterSize();
+    if (kind_ == TWindowKind::Form) return {place_.x, place_.y, size.width, size.height};
     const val frame = element_.Get();
     return {frame["offsetLeft"].as<int>(), frame["offsetTop"].as<int>(), size.width, size.height};
 }

@@ -15,6 +15,11 @@ namespace tueftelmond {
 // browser shows over everything else and which makes the rest of the page inert while open.
 class WebWindow : public WebPart<NativeWindow> {
 public:
+    // The frame's border and its title bar, set here rather than left to the page's style: a
+    // form's size follows from them and its client area's, without laying out the page.
+    static constexpr int kBorder = 1;
+    static constexpr int kTitleBarHeight = 24;
+
     WebWindow(TWindowKind kind, NativeWindowEvents& events);
 
     TWindowKind Kind() const { return kind_; }
@@ -31,13 +36,11 @@ public:
 
     // The viewport is the page's screen.
     TRect WorkArea() const override { return ViewportRect(); }
-    void SetClientSize(TSize size) override {
-        Content().SetPixels("width", size.width);
-        Content().SetPixels("height", size.height);
-    }
+    void SetClientSize(TSize size) override;
     TSize OuterSize() const override;
     TRect OuterRect() const override;
     void MoveTo(TPoint place) override {
+        place_ = place;
         element_.SetPixels("left", place.x);
         element_.SetPixels("top", place.y);
     }
@@ -61,6 +64,8 @@ private:
     NativeWindowEvents& events_;
     PageElement caption_;
     std::string captionText_;
+    TSize clientSize_;
+    TPoint place_;
     // A form is shown and hidden by the program alone; a box, by the browser too.
     bool formShown_ = false;
     bool enabled_ = true;
