@@ -11,7 +11,7 @@ target_link_options(Didoderuvod PRIVATE
     "-sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json")
 # Files the link reads besides its objects.
 set_target_properties(Didoderuvod PROPERTIES LINK_DEPENDS
-    "${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json;${PROJECT_SOURCE_DIR}/platform/web/DomEvents.js")
+    "${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json;${PROJECT_SOURCE_DIR}/platform/web/Page.js")
 
 # Writes OUTPUT: the page SHELL with the target's script and module inside.
 find_program(NODE node REQUIRED)

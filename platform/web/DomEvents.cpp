@@ -5,7 +5,7 @@
 
 #include "platform/web/PageBatch.hpp"
 
-extern "C" void tueftelmond_listen(emscripten::EM_VAL target, const char* type, int listener);
+extern "C" void tueftelmond_listen_page(const char* target, const char* type, int listener);
 
 namespace tueftelmond {
 namespace {
@@ -16,8 +16,8 @@ std::vector<TDomListener>& Listeners() {
 }
 
 // Events handled inside events, innermost last: a test dispatches keys from within a handler.
-std::vector<emscripten::val>& EventsInHand() {
-    static std::vector<emscripten::val> events;
+std::vector<int>& EventsInHand() {
+    static std::vector<int> events;
     return events;
 }
 
@@ -28,24 +28,22 @@ int Register(TDomListener listener) {
     return static_cast<int>(Listeners().size() - 1);
 }
 
-void Listen(const emscripten::val& target, const char* type, TDomListener listener) {
-    tueftelmond_listen(target.as_handle(), type, Register(std::move(listener)));
+void ListenToPage(const char* target, const char* type, TDomListener listener) {
+    tueftelmond_listen_page(target, type, Register(std::move(listener)));
 }
 
 void ConsumeCurrentEvent() {
-    if (!EventsInHand().empty()) EventsInHand().back().call<void>("preventDefault");
+    if (!EventsInHand().empty()) DomEvent(EventsInHand().back()).PreventDefault();
 }
 
 }  // namespace tueftelmond
 
-extern "C" EMSCRIPTEN_KEEPALIVE void tueftelmond_dispatch(int listener, emscripten::EM_VAL handle) {
+// What the listener told the page goes to it before the page goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void tueftelmond_dispatch(int listener, int event) {
     using namespace tueftelmond;
-    // Held here rather than by reference into the stack of events, which grows (and moves)
-    // when the listener causes events of its own, as a change of focus does.
-    const emscripten::val event = emscripten::val::take_ownership(handle);
     EventsInHand().push_back(event);
     const TDomListener call = Listeners().at(static_cast<std::size_t>(listener));
-    call(event);
+    call(DomEvent(event));
     EventsInHand().pop_back();
     PageBatch::Send();
 }

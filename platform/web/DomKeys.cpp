@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/Accelerator.hpp"
-#include "platform/web/WebElement.hpp"
+#include "platform/web/PageBatch.hpp"
+
+extern "C" void tueftelmond_move_caret(bool right, bool extend);
 
 namespace tueftelmond {
 namespace {
-
-using emscripten::val;
 
 TKey KeyOf(const std::string& name) {
     static constexpr std::pair<std::string_view, TKey> kKeys[] = {
@@ -34,47 +34,26 @@ char LetterOf(const std::string& name, const std::string& code) {
     return 0;
 }
 
-// The caret one character on, as a one-line field moves it with Left and Right; with Shift the
-// selection grows or shrinks at its moving end.
-void MoveCaret(val field, bool right, bool extend) {
-    const int length = field["value"]["length"].as<int>();
-    const int start = field["selectionStart"].as<int>();
-    const int end = field["selectionEnd"].as<int>();
-    const bool backward = field["selectionDirection"].as<std::string>() == "backward";
-    if (!extend) {
-        const int at =
-            start != end ? (right ? end : start) : std::clamp(start + (right ? 1 : -1), 0, length);
-        field.call<void>("setSelectionRange", at, at);
-        return;
-    }
-    int moving = backward ? start : end;
-    const int anchor = backward ? end : start;
-    moving = std::clamp(moving + (right ? 1 : -1), 0, length);
-    field.call<void>("setSelectionRange", std::min(moving, anchor), std::max(moving, anchor),
-                     val(moving < anchor ? "backward" : "forward"));
-}
-
 }  // namespace
 
-TKeyEvent KeyEventOf(const val& event) {
-    const std::string name = event["key"].as<std::string>();
+TKeyEvent KeyEventOf(const DomEvent& event) {
+    const std::string name = event.Text("key");
     TKeyEvent key;
     key.key = KeyOf(name);
-    key.shift = {event["shiftKey"].as<bool>(),
-                 event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>(),
-                 event["altKey"].as<bool>()};
-    if (key.key == TKey::Other) key.letter = LetterOf(name, event["code"].as<std::string>());
+    key.shift = {event.Flag("shiftKey"), event.Flag("ctrlKey") || event.Flag("metaKey"),
+                 event.Flag("altKey")};
+    if (key.key == TKey::Other) key.letter = LetterOf(name, event.Text("code"));
     return key;
 }
 
-void Obey(TKeyOutcome outcome, const val& event) {
+// The field is given Left or Right as the browser would move its caret.
+void Obey(TKeyOutcome outcome, const DomEvent& event) {
     if (outcome == TKeyOutcome::ToControl) return;
-    event.call<void>("preventDefault");
-    event.call<void>("stopPropagation");
+    event.PreventDefault();
+    event.StopPropagation();
     if (outcome == TKeyOutcome::Taken) return;
-    const val field = Document()["activeElement"];
-    if (field["setSelectionRange"].isUndefined()) return;
-    MoveCaret(field, outcome == TKeyOutcome::ToControlAsRight, event["shiftKey"].as<bool>());
+    PageBatch::Send();
+    tueftelmond_move_caret(outcome == TKeyOutcome::ToControlAsRight, event.Flag("shiftKey"));
 }
 
 }  // namespace tueftelmond

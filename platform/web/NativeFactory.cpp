@@ -10,7 +10,7 @@
 
 namespace tueftelmond {
 
-using emscripten::val;
+extern "C" void tueftelmond_copy();
 
 std::unique_ptr<NativeWindow> MakeNativeWindow(TWindowKind kind, NativeWindowEvents& events) {
     return std::make_unique<WebWindow>(kind, events);
@@ -61,15 +61,14 @@ std::unique_ptr<NativeControl> MakeNativeBoxIcon(NativeControl& parent, TMsgDlgT
 void CopyToClipboard(std::string_view text) {
     static std::string offered;
     [[maybe_unused]] static const bool listening = [] {
-        Listen(Document(), "copy", [](const val& event) {
-            if (offered.empty()) return;
-            event["clipboardData"].call<void>("setData", val("text/plain"), JsText(offered));
-            event.call<void>("preventDefault");
+        ListenToPage("document", "copy", [](const DomEvent& event) {
+            if (!offered.empty()) event.Offer(offered);
         });
         return true;
     }();
     offered = text;
-    Document().call<bool>("execCommand", val("copy"));
+    PageBatch::Send();
+    tueftelmond_copy();
     offered.clear();
 }
 

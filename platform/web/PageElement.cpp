@@ -2,7 +2,21 @@
 
 #include <utility>
 
-extern "C" emscripten::EM_VAL tueftelmond_element(int number);
+#include "platform/web/WebElement.hpp"
+
+extern "C" {
+double tueftelmond_element_number(int element, const char* property);
+char* tueftelmond_element_text(int element, const char* property);
+int tueftelmond_element_pixels(int element, const char* property);
+int tueftelmond_element_frame(int element);
+bool tueftelmond_element_focused(int element);
+bool tueftelmond_element_focusable(int element);
+bool tueftelmond_element_active(int element);
+int tueftelmond_element_outer_size(int element);
+void tueftelmond_element_show_focus(int element);
+char* tueftelmond_element_selected_text(int element);
+void tueftelmond_element_end_wait(int element);
+}
 
 namespace tueftelmond {
 
@@ -55,9 +69,69 @@ void PageElement::Listen(const char* type, TDomListener listener, const PageElem
     PageBatch::Add('l', number_, type, Register(std::move(listener)), window.number_);
 }
 
-emscripten::val PageElement::Get() const {
+void PageElement::CallNow(const char* method) const {
+    Call(method);
     PageBatch::Send();
-    return emscripten::val::take_ownership(tueftelmond_element(number_));
+}
+
+void PageElement::Dispatch(const char* type) const {
+    PageBatch::Add('e', number_, type);
+    PageBatch::Send();
+}
+
+double PageElement::Number(const char* property) const {
+    PageBatch::Send();
+    return tueftelmond_element_number(number_, property);
+}
+
+std::string PageElement::Text(const char* property) const {
+    PageBatch::Send();
+    return TakenText(tueftelmond_element_text(number_, property));
+}
+
+int PageElement::ComputedPixels(const char* property) const {
+    PageBatch::Send();
+    return tueftelmond_element_pixels(number_, property);
+}
+
+TSize PageElement::Frame() const {
+    PageBatch::Send();
+    return Unpaired(tueftelmond_element_frame(number_));
+}
+
+bool PageElement::Focused() const {
+    PageBatch::Send();
+    return tueftelmond_element_focused(number_);
+}
+
+bool PageElement::Focusable() const {
+    PageBatch::Send();
+    return tueftelmond_element_focusable(number_);
+}
+
+bool PageElement::Active() const {
+    PageBatch::Send();
+    return tueftelmond_element_active(number_);
+}
+
+TSize PageElement::OuterSize() const {
+    PageBatch::Send();
+    return Unpaired(tueftelmond_element_outer_size(number_));
+}
+
+void PageElement::ShowFocus() const {
+    PageBatch::Send();
+    tueftelmond_element_show_focus(number_);
+}
+
+std::string PageElement::SelectedText() const {
+    PageBatch::Send();
+    return TakenText(tueftelmond_element_selected_text(number_));
+}
+
+void PageElement::EndWait() const {
+    PageBatch::Send();
+    tueftelmond_element_end_wait(number_);
 }
 
 }  // namespace tueftelmond

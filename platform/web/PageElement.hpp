@@ -1,9 +1,9 @@
 #pragma once
 
-#include <emscripten/val.h>
-
+#include <string>
 #include <string_view>
 
+#include "platform/TGeometry.hpp"
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/PageBatch.hpp"
 
@@ -22,7 +22,7 @@ public:
     PageElement& operator=(PageElement&& other) noexcept;
     ~PageElement();
 
-    int Number() const { return number_; }
+    int Handle() const { return number_; }
     // Whether the page has the element yet, rather than only the batch.
     bool Made() const { return PageBatch::Made(number_); }
 
@@ -57,14 +57,34 @@ public:
     void Call(const char* method, const Values&... values) const {
         PageBatch::Add('m', number_, method, values...);
     }
-    // At once, since the page's focus events follow before the call returns.
+    // At once, since the page's events (focus, a box's opening) follow before the call returns.
     void Focus() const;
+    void CallNow(const char* method) const;
+    // A bubbling event of the type, such as "tueftelmond:open", to whoever watches the page.
+    void Dispatch(const char* type) const;
     // The listener hears the element's events of that type, through the one listener for the
     // type on the element's window.
     void Listen(const char* type, TDomListener listener, const PageElement& window) const;
 
-    // The element itself, for what the page is asked.
-    emscripten::val Get() const;
+    // What the page is asked of the element, once it has everything the batch told it.
+    double Number(const char* property) const;
+    std::string Text(const char* property) const;
+    // A computed length such as its "lineHeight", in whole pixels; 0 for "auto" and the like.
+    int ComputedPixels(const char* property) const;
+    // The padding and border around its content, across and down.
+    TSize Frame() const;
+    bool Focused() const;
+    // Rendered (the element and everything around it shown), enabled and not made inert.
+    bool Focusable() const;
+    // The browser's window has the keyboard, and it is in the element.
+    bool Active() const;
+    // Its size as laid out, unseen for the moment where it is not shown.
+    TSize OuterSize() const;
+    // The focused element inside it scrolled into view.
+    void ShowFocus() const;
+    std::string SelectedText() const;
+    // Ends a wait for the element, a modal box.
+    void EndWait() const;
 
 private:
     explicit PageElement(int number) : number_(number) {}

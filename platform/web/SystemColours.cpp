@@ -10,10 +10,10 @@
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
+extern "C" void tueftelmond_set_root_property(const char* name, const char* value);
+
 namespace tueftelmond {
 namespace {
-
-using emscripten::val;
 
 // The colour CSS names (a system colour such as "ButtonFace") under the page's colour scheme
 // now, measured on a probe of the page's own, not one of the program's elements: red, green and
@@ -62,9 +62,8 @@ void DrawTitleBars() {
     const TColor::Rgb text = MeasuredColour("HighlightText", MeasuredColour("var(--face)"));
     const TColor::Rgb bar = MeasuredColour("Highlight", MeasuredColour("var(--face)"));
     const TColor::Rgb face = ReadableOn(bar, text, kTextContrast);
-    val style = val::global("document")["documentElement"]["style"];
-    style.call<void>("setProperty", val("--caption-face"), val(CssColour(face)));
-    style.call<void>("setProperty", val("--caption-text"), val(CssColour(text)));
+    tueftelmond_set_root_property("--caption-face", CssColour(face).c_str());
+    tueftelmond_set_root_property("--caption-text", CssColour(text).c_str());
 }
 
 // What the theme's colours depend on: the colours set on the page itself, and the colour
@@ -73,9 +72,8 @@ void DrawTitleBars() {
 std::pair<int, int> ThemeNow() {
     static int schemeChanges = 0;
     [[maybe_unused]] static const bool listening = [] {
-        const val matchMedia = val::global("matchMedia");
         for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
-            Listen(matchMedia(val(query)), "change", [](const val&) {
+            ListenToPage(query, "change", [](const DomEvent&) {
                 ++schemeChanges;
                 DrawTitleBars();
                 TellWindowsOfTheme();

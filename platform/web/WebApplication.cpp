@@ -8,34 +8,13 @@
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
+extern "C" {
+void tueftelmond_reload();
+char* tueftelmond_page_path();
+}
+
 namespace tueftelmond {
 namespace {
-
-using emscripten::val;
-
-int HexDigit(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return -1;
-}
-
-// The bytes the address stands for: each %XX its byte, a % not followed by two hex digits
-// itself.
-std::string PercentDecoded(const std::string& path) {
-    std::string bytes;
-    for (std::size_t at = 0; at < path.size(); ++at) {
-        const int high = at + 2 < path.size() && path[at] == '%' ? HexDigit(path[at + 1]) : -1;
-        const int low = high < 0 ? -1 : HexDigit(path[at + 2]);
-        if (low < 0) {
-            bytes += path[at];
-            continue;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-        at += 2;
-    }
-    return bytes;
-}
 
 // The bytes in base64, for a data: address. Sized once and filled in place: each character
 // appended would cross into JavaScript and back, for the exception handling around a call that
@@ -67,7 +46,7 @@ void ShowEnded() {
     again.SetText("Neu starten");
     notice.Append(line, again);
     PageElement::Found("main").Append(notice);
-    Listen(again.Get(), "click", [](const val&) { val::global("location").call<void>("reload"); });
+    again.Listen("click", [](const DomEvent&) { tueftelmond_reload(); }, again);
     again.Focus();
 }
 
@@ -94,11 +73,6 @@ std::unique_ptr<NativeApplication> MakeNativeApplication(int&, char**) {
 }
 
 // The page's own path: its file name stands where a desktop program's executable name does.
-// Any name will do: bytes that are no UTF-8 become U+FFFD, as the browser's decoder makes them.
-std::string NativeExecutablePath() {
-    const std::string bytes = PercentDecoded(val::global("location")["pathname"].as<std::string>());
-    const val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
-    return val::global("TextDecoder").new_().call<std::string>("decode", view);
-}
+std::string NativeExecutablePath() { return TakenText(tueftelmond_page_path()); }
 
 }  // namespace tueftelmond

@@ -9,8 +9,6 @@
 
 namespace tueftelmond {
 
-using emscripten::val;
-
 WebButton::WebButton(const NativeControl& parent, bool inBox)
     : WebPart(parent, "button", inBox ? "ok" : nullptr), glyph_("span"), caption_("span") {
     element_.Set("type", "button");
@@ -52,13 +50,11 @@ void WebButton::DrawGlyph() {
 // The caption and glyph inside the button's padding and border, at least as tall as the style
 // makes the button and the glyph need.
 TSize WebButton::NaturalSize() const {
-    const val button = element_.Get();
-    const val style = val::global("getComputedStyle")(button);
-    const TSize frame = FrameOf(button);
-    const int glyph = drawn_ != nullptr ? Glyph::kGrid + CssPixels(style["columnGap"]) : 0;
+    const TSize frame = element_.Frame();
+    const int glyph = drawn_ != nullptr ? Glyph::kGrid + element_.ComputedPixels("columnGap") : 0;
     const int text = TextWidthIn(caption_, "", captionText_);
     return {frame.width + glyph + text,
-            std::max(CssPixels(style["height"]), frame.height + Glyph::kGrid)};
+            std::max(element_.ComputedPixels("height"), frame.height + Glyph::kGrid)};
 }
 
 }  // namespace tueftelmond

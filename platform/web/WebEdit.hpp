@@ -30,7 +30,7 @@ public:
     }
     // What the user typed, once the page has the field.
     std::string Text() const override {
-        return element_.Made() ? element_.Get()["value"].as<std::string>() : text_;
+        return element_.Made() ? element_.Text("value") : text_;
     }
     void SetReadOnly(bool readOnly) override { element_.Set("readOnly", readOnly); }
     void SelectAll() override { element_.Call("select"); }
@@ -38,7 +38,7 @@ public:
     int TextRoom() const override { return bounds_.width - 2 * (kPaddingAcross + kBorder); }
     void SetOnEdited(std::function<void()> handler) override {
         element_.Listen(
-            "input", [edited = std::move(handler)](const emscripten::val&) { edited(); }, Window());
+            "input", [edited = std::move(handler)](const DomEvent&) { edited(); }, Window());
     }
 
 private:

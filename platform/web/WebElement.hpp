@@ -1,7 +1,5 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,11 +11,10 @@
 
 namespace tueftelmond {
 
-// The page's document, once it holds everything the program has told it.
-emscripten::val Document();
-
-// A JavaScript string of the UTF-8 text.
-emscripten::val JsText(std::string_view text);
+// A text the page handed over, freed once copied; none for null.
+std::string TakenText(char* text);
+// Two whole numbers the page handed over in one.
+TSize Unpaired(int pair);
 
 // The browser's viewport is the page's screen: windows and boxes stand in it.
 TRect ViewportRect();
@@ -29,14 +26,12 @@ enum class TPageEvent { ViewportChanged, ThemeChanged, Activated, Deactivated };
 void Follow(const PageElement& window, TPageEvent event, std::function<void()> listener);
 // Tells the windows and boxes in the page that the colour scheme has changed.
 void TellWindowsOfTheme();
+// The title of the page's tab.
+void SetPageTitle(std::string_view text);
 
 // How wide the text is drawn in the font (as CSS writes it; the element's own where empty), in
 // CSS pixels, rounded up.
 int TextWidthIn(const PageElement& element, const std::string& font, std::string_view text);
-// A computed length such as "3px" in whole pixels; 0 for "auto" and the like.
-int CssPixels(const emscripten::val& length);
-// The padding and border around the element's content, across and down.
-TSize FrameOf(const emscripten::val& element);
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);

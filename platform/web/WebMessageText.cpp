@@ -4,10 +4,10 @@
 
 #include "platform/web/DomEvents.hpp"
 
+extern "C" int tueftelmond_scroll_bar_width();
+
 namespace tueftelmond {
 namespace {
-
-using emscripten::val;
 
 // A notch of the wheel, as browsers report it in pixels and in lines.
 constexpr double kPixelsPerNotch = 100.0;
@@ -44,30 +44,18 @@ void WebMessageText::SetText(std::string_view text) {
     element_.Append(std::string_view(segment));
 }
 
-// Measured on a probe that always scrolls, since the message may not yet be shown.
 int WebMessageText::ScrollBarWidth() const {
-    val probe = Document().call<val>("createElement", val("div"));
-    probe.set("className", "scroller");
-    Document()["body"].call<void>("append", probe);
-    const int width = probe["offsetWidth"].as<int>() - probe["clientWidth"].as<int>();
-    probe.call<void>("remove");
-    return width;
-}
-
-std::string WebMessageText::SelectedText() const {
-    const val selection = val::global("getSelection")();
-    const bool inMessage = !selection["isCollapsed"].as<bool>() &&
-                           element_.Get().call<bool>("contains", selection["anchorNode"]);
-    return inMessage ? selection.call<std::string>("toString") : std::string();
+    PageBatch::Send();
+    return tueftelmond_scroll_bar_width();
 }
 
 void WebMessageText::SetOnWheel(std::function<void(int notches)> handler) {
     element_.Listen(
         "wheel",
-        [this, turn = std::move(handler)](const val& event) {
-            event.call<void>("preventDefault");
-            const int mode = event["deltaMode"].as<int>();
-            const double delta = event["deltaY"].as<double>();
+        [this, turn = std::move(handler)](const DomEvent& event) {
+            event.PreventDefault();
+            const int mode = static_cast<int>(event.Value("deltaMode"));
+            const double delta = event.Value("deltaY");
             turned_ -= mode == 0   ? delta / kPixelsPerNotch
                        : mode == 1 ? delta / kLinesPerNotch
                                    : delta;

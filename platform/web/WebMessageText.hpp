@@ -27,11 +27,9 @@ public:
         WebPart::SetAccessible(role, name, description);
     }
     void SetText(std::string_view text) override;
-    std::string SelectedText() const override;
+    std::string SelectedText() const override { return element_.SelectedText(); }
 
-    int LineHeight() const override {
-        return CssPixels(emscripten::val::global("getComputedStyle")(element_.Get())["lineHeight"]);
-    }
+    int LineHeight() const override { return element_.ComputedPixels("lineHeight"); }
     int ScrollBarWidth() const override;
     // A text that scrolls is a tab stop of the page's own too.
     void SetScrolls(bool scrolls) override {
@@ -39,7 +37,7 @@ public:
         element_.Set("tabIndex", scrolls ? 0 : -1);
     }
     int ScrollTop() const override {
-        return static_cast<int>(std::lround(element_.Get()["scrollTop"].as<double>()));
+        return static_cast<int>(std::lround(element_.Number("scrollTop")));
     }
     void ScrollTo(int top) override { element_.Set("scrollTop", top); }
     void SetOnWheel(std::function<void(int notches)> handler) override;

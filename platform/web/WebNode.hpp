@@ -1,7 +1,5 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <optional>
 
 #include "platform/TControl.hpp"
@@ -40,10 +38,6 @@ protected:
 
 inline const WebNode& WebNodeOf(const NativeControl& control) {
     return dynamic_cast<const WebNode&>(control);
-}
-
-inline emscripten::val ElementOf(const TControl& control) {
-    return WebNodeOf(NativeOf(control)).Element().Get();
 }
 
 }  // namespace tueftelmond

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,17 +57,9 @@ public:
         element_.SetAttribute("aria-label", name);
         element_.SetAttribute("aria-description", description);
     }
-    bool HasFocus() const override {
-        return element_.Made() && Document()["activeElement"].strictlyEquals(element_.Get());
-    }
-    // Rendered (the element and everything around it shown), enabled and not made inert.
-    bool CanFocus() const override {
-        if (!element_.Made()) return false;
-        const emscripten::val element = element_.Get();
-        return element.call<emscripten::val>("getClientRects")["length"].template as<int>() > 0 &&
-               !element.call<bool>("matches", emscripten::val(":disabled")) &&
-               element.call<emscripten::val>("closest", emscripten::val("[inert]")).isNull();
-    }
+    // An element the page has not made yet is in no window that is shown.
+    bool HasFocus() const override { return element_.Made() && element_.Focused(); }
+    bool CanFocus() const override { return element_.Made() && element_.Focusable(); }
     void SetFocus() override { element_.Focus(); }
     int TextWidth(std::string_view text) const override {
         return TextWidthIn(element_, font_, text);

@@ -7,15 +7,13 @@
 
 namespace tueftelmond {
 
-using emscripten::val;
-
 // The C++ caller waits here, its stack put aside by ASYNCIFY, until the box's modal loop ends.
 // Its end resumes it right after the event that ended it, before any other event could reach
 // a caller that has not resumed yet.
 // clang-format off
-EM_ASYNC_JS(void, tueftelmond_wait_until_ended, (emscripten::EM_VAL handle), {
-    const box = Emval.toValue(handle);
-    await new Promise(resolve => { box.tueftelmondResume = resolve; });
+EM_ASYNC_JS(void, tueftelmond_wait_until_ended, (int box), {
+    const element = TueftelmondPage.elements[box];
+    await new Promise(resolve => { element.tueftelmondResume = resolve; });
 });
 // clang-format on
 
@@ -33,42 +31,8 @@ PageElement CloseCross() {
 
 // A click where no part takes the focus (the title bar, the background, a group's frame, a
 // label) leaves it where it is, as on the desktop, rather than handing it to the page.
-void KeepFocusOffParts(const val& event) {
-    if (event["target"].call<val>("closest", val("input, button, .message")).isNull()) {
-        event.call<void>("preventDefault");
-    }
-}
-
-// So does a click on the page beside the windows: the page has nothing else that could take
-// the keyboard.
-void KeepFocusOffThePage() {
-    [[maybe_unused]] static const bool listening = [] {
-        Listen(val::global("document"), "mousedown", [](const val& event) {
-            const val target = event["target"];
-            if (target.strictlyEquals(Document()["body"]) ||
-                target.strictlyEquals(Document()["documentElement"])) {
-                event.call<void>("preventDefault");
-            }
-        });
-        return true;
-    }();
-}
-
-// The focused part stays in view, above a phone's keyboard too, as browsers keep a field
-// being typed into.
-void ShowFocus(const val& frame) {
-    const val focus = Document()["activeElement"];
-    if (focus.isNull() || !frame.call<bool>("contains", focus)) return;
-    val options = val::object();
-    options.set("block", "nearest");
-    options.set("inline", "nearest");
-    focus.call<void>("scrollIntoView", options);
-}
-
-val BubblingEvent(const char* type) {
-    val init = val::object();
-    init.set("bubbles", true);
-    return val::global("Event").new_(val(type), init);
+void KeepFocusOffParts(const DomEvent& event) {
+    if (!event.TargetWithin("input, button, .message")) event.PreventDefault();
 }
 
 }  // namespace
@@ -89,9 +53,8 @@ WebWindow::WebWindow(TWindowKind kind, NativeWindowEvents& events)
     element_.Append(titleBar, Content());
     PageElement::Found(kind == TWindowKind::Box ? "body" : "main").Append(element_);
     close.Listen(
-        "click", [this](const val&) { events_.CloseRequested(); }, element_);
+        "click", [this](const DomEvent&) { events_.CloseRequested(); }, element_);
     ReportEvents();
-    KeepFocusOffThePage();
 }
 
 void WebWindow::ReportEvents() {
@@ -99,12 +62,12 @@ void WebWindow::ReportEvents() {
         element_.Listen(type, std::move(listener), element_);
     };
     listen("keydown",
-           [this](const val& event) { Obey(events_.KeyDown(KeyEventOf(event)), event); });
-    listen("focusin", [this](const val&) { events_.FocusChanged(); });
+           [this](const DomEvent& event) { Obey(events_.KeyDown(KeyEventOf(event)), event); });
+    listen("focusin", [this](const DomEvent&) { events_.FocusChanged(); });
     listen("mousedown", KeepFocusOffParts);
     Follow(element_, TPageEvent::ViewportChanged, [this] {
         ReportWorkAreaChanged();
-        ShowFocus(element_.Get());
+        element_.ShowFocus();
     });
     Follow(element_, TPageEvent::ThemeChanged, [this] { events_.ThemeChanged(); });
     Follow(element_, TPageEvent::Activated, [this] {
@@ -116,12 +79,12 @@ void WebWindow::ReportEvents() {
     // Escape, or a phone's back gesture, asks the browser to close a box: the layer decides. A
     // box the browser closes all the same has been closed by the user; the close event comes
     // after the box has been hidden, when it may be gone from the page.
-    listen("cancel", [this](const val& event) {
-        event.call<void>("preventDefault");
+    listen("cancel", [this](const DomEvent& event) {
+        event.PreventDefault();
         events_.CloseRequested();
     });
-    listen("close", [this](const val& event) {
-        if (event["target"]["isConnected"].as<bool>() && waiting_) events_.CloseRequested();
+    listen("close", [this](const DomEvent& event) {
+        if (event.TargetWithin(":root") && waiting_) events_.CloseRequested();
     });
 }
 
@@ -136,12 +99,12 @@ void WebWindow::ReportWorkAreaChanged() {
 void WebWindow::SetText(std::string_view text) {
     captionText_ = text;
     caption_.SetText(text);
-    if (formShown_) Document().set("title", JsText(text));
+    if (formShown_) SetPageTitle(text);
 }
 
 bool WebWindow::Shown() const {
     if (kind_ == TWindowKind::Form) return formShown_;
-    return element_.Made() && element_.Get()["open"].as<bool>();
+    return element_.Made() && element_.Number("open") != 0;
 }
 
 // A form is as wide as its client area, so that a long caption ends in an ellipsis rather than
@@ -160,30 +123,25 @@ TSize WebWindow::OuterSize() const {
         return {clientSize_.width + 2 * kBorder,
                 clientSize_.height + kTitleBarHeight + 2 * kBorder};
     }
-    val frame = element_.Get();
-    const bool rendered = frame.call<val>("getClientRects")["length"].as<int>() > 0;
-    if (!rendered) frame["classList"].call<void>("add", val("measuring"));
-    const TSize size{frame["offsetWidth"].as<int>(), frame["offsetHeight"].as<int>()};
-    if (!rendered) frame["classList"].call<void>("remove", val("measuring"));
-    return size;
+    return element_.OuterSize();
 }
 
 TRect WebWindow::OuterRect() const {
     const TSize size = OuterSize();
     if (kind_ == TWindowKind::Form) return {place_.x, place_.y, size.width, size.height};
-    const val frame = element_.Get();
-    return {frame["offsetLeft"].as<int>(), frame["offsetTop"].as<int>(), size.width, size.height};
+    return {static_cast<int>(element_.Number("offsetLeft")),
+            static_cast<int>(element_.Number("offsetTop")), size.width, size.height};
 }
 
 void WebWindow::Show() {
     if (kind_ == TWindowKind::Box) {
-        if (!Shown()) element_.Get().call<void>("showModal");
+        if (!Shown()) element_.CallNow("showModal");
         return;
     }
     const TRect before = ViewportRect();
     element_.Set("hidden", false);
     formShown_ = true;
-    Document().set("title", JsText(captionText_));
+    SetPageTitle(captionText_);
     if (ViewportRect() != before) ReportWorkAreaChanged();
 }
 
@@ -192,15 +150,11 @@ void WebWindow::Hide() {
         element_.Set("hidden", true);
         formShown_ = false;
     } else if (Shown()) {
-        element_.Get().call<void>("close");
+        element_.CallNow("close");
     }
 }
 
-// The browser's window has the keyboard, and it is in this window.
-bool WebWindow::Active() const {
-    return Shown() && enabled_ && Document().call<bool>("hasFocus") &&
-           element_.Get().call<bool>("contains", Document()["activeElement"]);
-}
+bool WebWindow::Active() const { return Shown() && enabled_ && element_.Active(); }
 
 // Whoever watches the page (a screen reader's helper, a test) learns that the box is up before
 // the caller waits, and when its loop ends; a box whose loop has ended meanwhile is not waited for.
@@ -208,19 +162,14 @@ bool WebWindow::Active() const {
 // the handler returns to the browser, which is only later.
 void WebWindow::RunModal() {
     waiting_ = true;
-    element_.Get().call<bool>("dispatchEvent", BubblingEvent("tueftelmond:open"));
+    element_.Dispatch("tueftelmond:open");
     ConsumeCurrentEvent();
-    if (waiting_) tueftelmond_wait_until_ended(element_.Get().as_handle());
+    if (waiting_) tueftelmond_wait_until_ended(element_.Handle());
 }
 
 void WebWindow::EndModal() {
     waiting_ = false;
-    val box = element_.Get();
-    box.call<bool>("dispatchEvent", BubblingEvent("tueftelmond:ended"));
-    const val resume = box["tueftelmondResume"];
-    if (resume.isUndefined()) return;
-    box.set("tueftelmondResume", val::undefined());
-    resume();
+    element_.EndWait();
 }
 
 }  // namespace tueftelmond

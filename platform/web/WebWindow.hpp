@@ -1,7 +1,5 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <string>
 
 #include "platform/NativeWindow.hpp"

@@ -14,10 +14,29 @@
 #include "platform/web/WebNode.hpp"
 #include "tests/behaviour/BackendDriver.hpp"
 
+extern "C" {
+emscripten::EM_VAL tueftelmond_element(int element);
+emscripten::EM_VAL tueftelmond_event(int event);
+}
+
 namespace tueftelmond {
 namespace {
 
 using emscripten::val;
+
+// The page, once it shows everything the program told it.
+val Document() {
+    PageBatch::Send();
+    return val::global("document");
+}
+
+val ElementOf(const TControl& control) {
+    PageBatch::Send();
+    return val::take_ownership(
+        tueftelmond_element(WebNodeOf(NativeOf(control)).Element().Handle()));
+}
+
+val EventOf(const DomEvent& event) { return val::take_ownership(tueftelmond_event(event.Number())); }
 
 // clang-format off
 // The pixels of a rectangle of the page, as the runner's screenshot of it shows them.
@@ -234,17 +253,18 @@ std::string& Copied() {
 void WatchThePage() {
     static bool ended = false;
     static const bool watching = [] {
-        Listen(Document(), "tueftelmond:open", [](const val& event) {
+        ListenToPage("document", "tueftelmond:open", [](const DomEvent& event) {
             ended = false;
-            val dialog = event["target"];
+            val dialog = EventOf(event)["target"];
             WebBoxView view(dialog);
             if (BoxHandler()) BoxHandler()(view);
             if (!ended) dialog.call<val>("querySelector", val(".close")).call<void>("click");
         });
-        Listen(Document(), "tueftelmond:ended", [](const val&) { ended = true; });
+        ListenToPage("document", "tueftelmond:ended", [](const DomEvent&) { ended = true; });
         // On the window, so it sees the copy event after the page has filled it.
-        Listen(val::global("window"), "copy", [](const val& event) {
-            Copied() = event["clipboardData"].call<std::string>("getData", val("text/plain"));
+        ListenToPage("window", "copy", [](const DomEvent& event) {
+            Copied() = EventOf(event)["clipboardData"].call<std::string>("getData",
+                                                                          val("text/plain"));
         });
         return true;
     }();
