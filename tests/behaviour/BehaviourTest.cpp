@@ -369,6 +369,44 @@ TEST_F(Behaviour, EveryWayOfClosingABoxGivesTheFocusBack) {
     }
 }
 
+// The rest of the handler runs once the box is closed, whether a key pressed the button or the
+// program itself did. The program's own press has no event of the window system under it: in
+// the browser, only such a box really waits, for one under a key's event is answered before its
+// loop would begin.
+TEST_F(Behaviour, AHandlerGoesOnPastItsBoxOnlyOnceTheBoxIsClosed) {
+    bool pastTheBox = false;
+    form_->next->SetOnClick([this, &pastTheBox](TObject*) {
+        TMessageForm box(TMsgDlgType::mtInformation, "Hilfe", "Noch offen");
+        box.ShowModal();
+        pastTheBox = true;
+        form_->output1->SetText("danach");
+    });
+    struct Row {
+        const char* name;
+        std::function<void()> press;
+    };
+    const std::vector<Row> rows = {
+        {"Enter on the button", [this] { driver_->PressKey(Key(TKey::Enter)); }},
+        {"the program's own press", [this] { form_->next->Click(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FocusOn(*form_->next);
+        pastTheBox = false;
+        form_->output1->SetText("");
+        std::vector<std::string> whileOpen;
+        driver_->WhenBoxOpens([&](BoxView& box) {
+            whileOpen = {box.Message(), pastTheBox ? "past the box" : "held",
+                         driver_->ShownText(*form_->output1)};
+            box.PressKey(Key(TKey::Enter));
+        });
+        row.press();
+        EXPECT_EQ(whileOpen, (std::vector<std::string>{"Noch offen", "held", ""}));
+        EXPECT_TRUE(pastTheBox);
+        EXPECT_EQ(driver_->ShownText(*form_->output1), "danach");
+    }
+}
+
 TEST_F(Behaviour, CtrlCInABoxCopiesTheSelectionElseTheWholeMessage) {
     struct Row {
         const char* name;

@@ -1,6 +1,7 @@
 // The page in a real browser, driven as a person would: start, layout, focus, the Tab chain,
-// exchanges, error boxes, the information dialog, the dark scheme and, in Chromium, what the
-// accessibility tree names. Usage: node page-e2e.cjs chromium|firefox Didoderuvod.html [screenshots]
+// exchanges, error boxes, typed markup shown as text, the information dialog, the dark scheme
+// and, in Chromium, what the accessibility tree names.
+// Usage: node page-e2e.cjs chromium|firefox Didoderuvod.html [screenshots]
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -169,6 +170,26 @@ async function errorBoxes(page, shot) {
     await page.keyboard.press('Escape');
     await noBox(page);
     check.equal('the focus is back on the button', await focused(page), 'BitBtnLosGehts');
+}
+
+// What the user types comes back as text, never read as markup: no element made of it, and no
+// script of it run (alerts are recorded, see run()).
+async function typedMarkup(page) {
+    const cases = [{typed: '<b>x</b>', tag: 'b'}, {typed: '<img src=x onerror=alert(1)>', tag: 'img'}];
+    for (const {typed, tag} of cases) {
+        await replaceText(page, 'EdtEingabe1', typed);
+        await page.keyboard.press('Enter');
+        const box = await boxSeen(page);
+        // A broken image has fired its error event by the time it is complete.
+        await page.waitForFunction(() => [...document.images].every(image => image.complete), deadline);
+        check.equal(`${typed}: the message shows it as typed`, box.message, `'${typed}' ist kein gültiger Integerwert.`);
+        check.equal(`${typed}: no <${tag}> element in the page`,
+                    await page.evaluate(name => document.getElementsByTagName(name).length, tag), 0);
+        await page.keyboard.press('Enter');
+        await noBox(page);
+        check.equal(`${typed}: the focus is back in the field`, await focused(page), 'EdtEingabe1');
+    }
+    check.equal('no script ran from a typed text', await page.evaluate(() => window.alerted), []);
 }
 
 async function information(page, shot) {
@@ -415,6 +436,14 @@ async function run() {
     try {
         light.page.on('request', request => requests.push(request.url()));
         light.page.on('pageerror', error => check('no script error', false, error.message));
+        light.page.on('dialog', async dialog => {
+            check('no dialog of the browser\'s own', false, `${dialog.type()}: ${dialog.message()}`);
+            await dialog.dismiss();
+        });
+        await light.page.evaluateOnNewDocument(() => {
+            window.alerted = [];
+            window.alert = message => window.alerted.push(String(message));
+        });
         await load(light.page, url);
         await startAndLayout(light.page);
         await tabChain(light.page);
@@ -425,6 +454,7 @@ async function run() {
         await errorBoxes(light.page, shot);
         await boxFocusAndCross(light.page);
         await clicksOnTheFrame(light.page);
+        await typedMarkup(light.page);
         await information(light.page, shot);
         await colours(light.page, false);
         if (browserName === 'chromium') {

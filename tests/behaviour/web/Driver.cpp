@@ -36,7 +36,9 @@ val ElementOf(const TControl& control) {
         tueftelmond_element(WebNodeOf(NativeOf(control)).Element().Handle()));
 }
 
-val EventOf(const DomEvent& event) { return val::take_ownership(tueftelmond_event(event.Number())); }
+val EventOf(const DomEvent& event) {
+    return val::take_ownership(tueftelmond_event(event.Number()));
+}
 
 // clang-format off
 // The pixels of a rectangle of the page, as the runner's screenshot of it shows them.
@@ -70,6 +72,12 @@ EM_JS(emscripten::EM_VAL, tueftelmond_accessible, (emscripten::EM_VAL handle), {
 // must have been before it may write to the clipboard.
 EM_ASYNC_JS(void, tueftelmond_activate, (), {
     await window.tueftelmondActivate();
+});
+
+// The box goes to the handler once the call that opened it has begun to wait.
+EM_JS(void, tueftelmond_hand_over_later, (emscripten::EM_VAL handle), {
+    const box = Emval.toValue(handle);
+    queueMicrotask(() => box.dispatchEvent(new CustomEvent("tueftelmond:handle", {bubbles: true})));
 });
 // clang-format on
 
@@ -106,6 +114,22 @@ const char* KeyName(TKey key) {
 }
 
 val ActiveElement() { return Document()["activeElement"]; }
+
+// While an event of the driver's is being handled, its dispatch, a frame of JavaScript, lies
+// under whatever the handler calls: a box opened there cannot wait, for the wait would have to
+// keep that frame for later.
+int& DispatchesUnderWay() {
+    static int count = 0;
+    return count;
+}
+
+class Dispatching {
+public:
+    Dispatching() { ++DispatchesUnderWay(); }
+    ~Dispatching() { --DispatchesUnderWay(); }
+    Dispatching(const Dispatching&) = delete;
+    Dispatching& operator=(const Dispatching&) = delete;
+};
 
 bool IsField(const val& element) { return element["tagName"].as<std::string>() == "INPUT"; }
 
@@ -147,6 +171,7 @@ void SendKey(const TKeyEvent& key, const std::string& typed) {
     init.set("bubbles", true);
     init.set("cancelable", true);
     val target = ActiveElement();
+    const Dispatching dispatching;
     const bool notTaken =
         target.call<bool>("dispatchEvent", val::global("KeyboardEvent").new_(val("keydown"), init));
     if (notTaken) BrowserDefault(target, typed, key);
@@ -248,23 +273,40 @@ std::string& Copied() {
     return copied;
 }
 
-// Registered once for the page: every box that opens, every end of a box's loop, and every
-// text copied. A box the handler leaves open is closed by its close cross.
-void WatchThePage() {
+bool& Ended() {
     static bool ended = false;
+    return ended;
+}
+
+// A box the handler leaves open is closed by its close cross.
+void HandOver(const val& dialog) {
+    if (!dialog["open"].as<bool>()) return;
+    WebBoxView view(dialog);
+    if (BoxHandler()) BoxHandler()(view);
+    if (!Ended()) dialog.call<val>("querySelector", val(".close")).call<void>("click");
+}
+
+// Registered once for the page: every box that opens, every end of a box's loop, and every
+// text copied. A box opened where it can wait is handed over while its loop waits, as a window
+// system's would be; one opened under the driver's own event, before its loop would wait.
+void WatchThePage() {
     static const bool watching = [] {
         ListenToPage("document", "tueftelmond:open", [](const DomEvent& event) {
-            ended = false;
-            val dialog = EventOf(event)["target"];
-            WebBoxView view(dialog);
-            if (BoxHandler()) BoxHandler()(view);
-            if (!ended) dialog.call<val>("querySelector", val(".close")).call<void>("click");
+            Ended() = false;
+            const val dialog = EventOf(event)["target"];
+            if (DispatchesUnderWay() > 0) {
+                HandOver(dialog);
+            } else {
+                tueftelmond_hand_over_later(dialog.as_handle());
+            }
         });
-        ListenToPage("document", "tueftelmond:ended", [](const DomEvent&) { ended = true; });
+        ListenToPage("document", "tueftelmond:handle",
+                     [](const DomEvent& event) { HandOver(EventOf(event)["target"]); });
+        ListenToPage("document", "tueftelmond:ended", [](const DomEvent&) { Ended() = true; });
         // On the window, so it sees the copy event after the page has filled it.
         ListenToPage("window", "copy", [](const DomEvent& event) {
-            Copied() = EventOf(event)["clipboardData"].call<std::string>("getData",
-                                                                          val("text/plain"));
+            Copied() =
+                EventOf(event)["clipboardData"].call<std::string>("getData", val("text/plain"));
         });
         return true;
     }();
@@ -325,6 +367,7 @@ public:
     }
     void Click(const TControl& control) override {
         val element = ElementOf(control);
+        const Dispatching dispatching;
         element.call<void>("focus");
         element.call<void>("click");
     }
