@@ -257,6 +257,30 @@ mergeInto(LibraryManager.library, {
     tueftelmond_set_title: function(text, length) {
         document.title = UTF8ToString(text, length);
     },
+    // The colour CSS names (a system colour such as "ButtonFace") under the page's colour scheme
+    // now, measured on a probe of the page's own, not one of the program's elements: red, green
+    // and blue in a byte each, then the opacity.
+    tueftelmond_measure_colour: function(name) {
+        const probe = document.createElement('span');
+        probe.style.color = UTF8ToString(name);
+        probe.style.display = 'none';
+        document.body.append(probe);
+        const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+        probe.remove();
+        return red + green * 256 + blue * 65536 + Math.round(alpha * 255) * 16777216;
+    },
+    // The colours set on the page itself, counted as they change: reading them costs next to
+    // nothing, while measuring a colour makes the browser work out the page's style.
+    tueftelmond_page_colours_set: function() {
+        const style = document.documentElement.style;
+        const now = style.getPropertyValue('--face') + ';' + style.getPropertyValue('--text');
+        const seen = document.tueftelmondColours || (document.tueftelmondColours = {now: now, changes: 0});
+        if (seen.now !== now) {
+            seen.now = now;
+            ++seen.changes;
+        }
+        return seen.changes;
+    },
     tueftelmond_set_root_property: function(name, value) {
         document.documentElement.style.setProperty(UTF8ToString(name), UTF8ToString(value));
     },

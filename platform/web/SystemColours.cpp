@@ -1,5 +1,3 @@
-#include <emscripten/em_js.h>
-
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -10,40 +8,17 @@
 #include "platform/web/DomEvents.hpp"
 #include "platform/web/WebElement.hpp"
 
-extern "C" void tueftelmond_set_root_property(const char* name, const char* value);
+extern "C" {
+void tueftelmond_set_root_property(const char* name, const char* value);
+double tueftelmond_measure_colour(const char* name);
+int tueftelmond_page_colours_set();
+}
 
 namespace tueftelmond {
 namespace {
 
 // The colour CSS names (a system colour such as "ButtonFace") under the page's colour scheme
-// now, measured on a probe of the page's own, not one of the program's elements: red, green and
-// blue in a byte each, then the opacity.
-// clang-format off
-EM_JS(double, tueftelmond_measure_colour, (const char* name), {
-    const probe = document.createElement('span');
-    probe.style.color = UTF8ToString(name);
-    probe.style.display = 'none';
-    document.body.append(probe);
-    const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
-    probe.remove();
-    return red + green * 256 + blue * 65536 + Math.round(alpha * 255) * 16777216;
-});
-
-// The colours set on the page itself, counted as they change: reading them costs next to
-// nothing, while measuring a colour makes the browser work out the page's style.
-EM_JS(int, tueftelmond_page_colours_set, (), {
-    const style = document.documentElement.style;
-    const now = style.getPropertyValue('--face') + ';' + style.getPropertyValue('--text');
-    const seen = document.tueftelmondColours || (document.tueftelmondColours = {now, changes: 0});
-    if (seen.now !== now) {
-        seen.now = now;
-        ++seen.changes;
-    }
-    return seen.changes;
-});
-// clang-format on
-
-// As the colour shows over `below` where it is not opaque.
+// now, as it shows over `below` where it is not opaque.
 TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255, 255}) {
     const auto packed = static_cast<std::uint32_t>(tueftelmond_measure_colour(cssColour));
     const double alpha = static_cast<double>(packed >> 24) / 255.0;

@@ -46,7 +46,8 @@ void ShowEnded() {
     again.SetText("Neu starten");
     notice.Append(line, again);
     PageElement::Found("main").Append(notice);
-    again.Listen("click", [](const DomEvent&) { tueftelmond_reload(); }, again);
+    again.Listen(
+        "click", [](const DomEvent&) { tueftelmond_reload(); }, again);
     again.Focus();
 }
 

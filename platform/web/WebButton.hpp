@@ -18,8 +18,7 @@ public:
     TSize NaturalSize() const override;
     void SetOnPress(std::function<void()> handler) override {
         element_.Listen(
-            "click", [pressed = std::move(handler)](const DomEvent&) { pressed(); },
-            Window());
+            "click", [pressed = std::move(handler)](const DomEvent&) { pressed(); }, Window());
     }
     void SetEnabled(bool enabled) override {
         enabled_ = enabled;

@@ -29,9 +29,7 @@ public:
         element_.Set("scrollLeft", 0);
     }
     // What the user typed, once the page has the field.
-    std::string Text() const override {
-        return element_.Made() ? element_.Text("value") : text_;
-    }
+    std::string Text() const override { return element_.Made() ? element_.Text("value") : text_; }
     void SetReadOnly(bool readOnly) override { element_.Set("readOnly", readOnly); }
     void SelectAll() override { element_.Call("select"); }
     // The field's width as placed, less its border and padding.
