@@ -217,7 +217,11 @@ mergeInto(LibraryManager.library, {
     tueftelmond_follow_page: function() {
         const sizes = () => [innerWidth, innerHeight, visualViewport ? visualViewport.width : 0,
                              visualViewport ? visualViewport.height : 0].join();
-        let seen = sizes();
+        // Taken once the program has laid out its window, rather than laying out the empty page.
+        let seen;
+        queueMicrotask(() => {
+            seen = sizes();
+        });
         const resized = () => {
             if (sizes() === seen) return;
             seen = sizes();
@@ -326,6 +330,7 @@ mergeInto(LibraryManager.library, {
     tueftelmond_page_path__deps: ['$TueftelmondPage'],
     tueftelmond_page_path: function() {
         const path = location.pathname;
+        const encoder = new TextEncoder();
         const bytes = [];
         for (let at = 0; at < path.length; ++at) {
             const escaped = path[at] === '%' && /^[0-9a-fA-F]{2}$/.test(path.substr(at + 1, 2));
@@ -333,7 +338,7 @@ mergeInto(LibraryManager.library, {
                 bytes.push(parseInt(path.substr(at + 1, 2), 16));
                 at += 2;
             } else {
-                bytes.push(...new TextEncoder().encode(path[at]));
+                bytes.push(...encoder.encode(path[at]));
             }
         }
         return TueftelmondPage.text(new TextDecoder().decode(new Uint8Array(bytes)));

@@ -34,8 +34,9 @@ TColor::Rgb MeasuredColour(const char* cssColour, TColor::Rgb below = {255, 255,
 // face, where it lets that show through) behind its HighlightText, where they read; where they
 // do not (white on light blue in Firefox), the bar gives way to a shade of its hue that does.
 void DrawTitleBars() {
-    const TColor::Rgb text = MeasuredColour("HighlightText", MeasuredColour("var(--face)"));
-    const TColor::Rgb bar = MeasuredColour("Highlight", MeasuredColour("var(--face)"));
+    const TColor::Rgb windowFace = MeasuredColour("var(--face)");
+    const TColor::Rgb text = MeasuredColour("HighlightText", windowFace);
+    const TColor::Rgb bar = MeasuredColour("Highlight", windowFace);
     const TColor::Rgb face = ReadableOn(bar, text, kTextContrast);
     tueftelmond_set_root_property("--caption-face", CssColour(face).c_str());
     tueftelmond_set_root_property("--caption-text", CssColour(text).c_str());

@@ -35,7 +35,12 @@ public:
         element_.SetPixels("fontSize", font.height);
         element_.SetStyle("fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
     }
+    // The layer tells a part its colours and names again whenever something they depend on may
+    // have changed; the page is told only what did.
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
+        std::string colours = CssColour(text) + (background ? CssColour(*background) : "");
+        if (colours == colours_) return;
+        colours_ = std::move(colours);
         element_.SetStyle("color", CssColour(text));
         if (background) Content().SetStyle("backgroundColor", CssColour(*background));
     }
@@ -48,6 +53,10 @@ public:
     // named by their text.
     void SetAccessible(TAccessibleRole role, std::string_view name,
                        std::string_view description) override {
+        std::string accessible = std::to_string(static_cast<int>(role)) + '\n' + std::string(name) +
+                                 '\n' + std::string(description);
+        if (accessible == accessible_) return;
+        accessible_ = std::move(accessible);
         const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
                                nullptr,  nullptr, nullptr,       nullptr, "img"};
         if (const char* ariaRole = roles[static_cast<int>(role)]) {
@@ -68,6 +77,11 @@ public:
 protected:
     // The font the layer gave the part, as CSS writes it; empty for the page's own.
     std::string font_;
+
+private:
+    // What the page was told last of the part's colours and of what it is to a screen reader.
+    std::string colours_;
+    std::string accessible_;
 };
 
 }  // namespace tueftelmond
