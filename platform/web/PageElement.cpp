@@ -19,6 +19,16 @@ void tueftelmond_element_end_wait(int element);
 }
 
 namespace tueftelmond {
+namespace {
+
+// The page is asked once it has everything the batch told it.
+template <class Answer, class... Values>
+Answer Asked(Answer (*question)(int, Values...), int element, Values... values) {
+    PageBatch::Send();
+    return question(element, values...);
+}
+
+}  // namespace
 
 PageElement::PageElement(const char* tag, const char* className)
     : number_(PageBatch::NewElement()) {
@@ -80,58 +90,35 @@ void PageElement::Dispatch(const char* type) const {
 }
 
 double PageElement::Number(const char* property) const {
-    PageBatch::Send();
-    return tueftelmond_element_number(number_, property);
+    return Asked(tueftelmond_element_number, number_, property);
 }
 
 std::string PageElement::Text(const char* property) const {
-    PageBatch::Send();
-    return TakenText(tueftelmond_element_text(number_, property));
+    return TakenText(Asked(tueftelmond_element_text, number_, property));
 }
 
 int PageElement::ComputedPixels(const char* property) const {
-    PageBatch::Send();
-    return tueftelmond_element_pixels(number_, property);
+    return Asked(tueftelmond_element_pixels, number_, property);
 }
 
-TSize PageElement::Frame() const {
-    PageBatch::Send();
-    return Unpaired(tueftelmond_element_frame(number_));
-}
+TSize PageElement::Frame() const { return Unpaired(Asked(tueftelmond_element_frame, number_)); }
 
-bool PageElement::Focused() const {
-    PageBatch::Send();
-    return tueftelmond_element_focused(number_);
-}
+bool PageElement::Focused() const { return Asked(tueftelmond_element_focused, number_); }
 
-bool PageElement::Focusable() const {
-    PageBatch::Send();
-    return tueftelmond_element_focusable(number_);
-}
+bool PageElement::Focusable() const { return Asked(tueftelmond_element_focusable, number_); }
 
-bool PageElement::Active() const {
-    PageBatch::Send();
-    return tueftelmond_element_active(number_);
-}
+bool PageElement::Active() const { return Asked(tueftelmond_element_active, number_); }
 
 TSize PageElement::OuterSize() const {
-    PageBatch::Send();
-    return Unpaired(tueftelmond_element_outer_size(number_));
+    return Unpaired(Asked(tueftelmond_element_outer_size, number_));
 }
 
-void PageElement::ShowFocus() const {
-    PageBatch::Send();
-    tueftelmond_element_show_focus(number_);
-}
+void PageElement::ShowFocus() const { Asked(tueftelmond_element_show_focus, number_); }
 
 std::string PageElement::SelectedText() const {
-    PageBatch::Send();
-    return TakenText(tueftelmond_element_selected_text(number_));
+    return TakenText(Asked(tueftelmond_element_selected_text, number_));
 }
 
-void PageElement::EndWait() const {
-    PageBatch::Send();
-    tueftelmond_element_end_wait(number_);
-}
+void PageElement::EndWait() const { Asked(tueftelmond_element_end_wait, number_); }
 
 }  // namespace tueftelmond
