@@ -70,9 +70,11 @@ std::string CssColour(TColor::Rgb colour) {
            std::to_string(colour.blue) + ")";
 }
 
+std::string CssFamily(const TFont& font) { return font.name + ", sans-serif"; }
+
 std::string CssFont(const TFont& font) {
     return std::string(font.style == TFontStyle::Bold ? "bold " : "") +
-           std::to_string(font.height) + "px " + font.name + ", sans-serif";
+           std::to_string(font.height) + "px " + CssFamily(font);
 }
 
 }  // namespace tueftelmond

@@ -35,6 +35,8 @@ int TextWidthIn(const PageElement& element, const std::string& font, std::string
 
 // "rgb(r, g, b)", as CSS reads it.
 std::string CssColour(TColor::Rgb colour);
+// "Arial, sans-serif": the font's family, and the page's own where the system lacks it.
+std::string CssFamily(const TFont& font);
 // "bold 12px Arial, sans-serif", as CSS and a canvas read it.
 std::string CssFont(const TFont& font);
 

@@ -31,7 +31,7 @@ public:
     void SetText(std::string_view text) override { element_.SetText(text); }
     void SetFont(const TFont& font) override {
         font_ = CssFont(font);
-        element_.SetStyle("fontFamily", font.name + ", sans-serif");
+        element_.SetStyle("fontFamily", CssFamily(font));
         element_.SetPixels("fontSize", font.height);
         element_.SetStyle("fontWeight", font.style == TFontStyle::Bold ? "bold" : "normal");
     }
