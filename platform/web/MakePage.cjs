@@ -1,22 +1,29 @@
 // node MakePage.cjs page.html program.js program.wasm output.html
-// Writes one page: the shell with the program's WebAssembly in place of /*module*/,
-// gzip-compressed and in base64, and the program's script in place of /*program*/. The
-// browser unpacks the module with its own DecompressionStream; plain base64, as Emscripten's
-// SINGLE_FILE carries it, would make the page half again as large as the module.
+// Writes one page: the shell with the program's WebAssembly in place of /*module*/ and its
+// script in place of /*program*/, each gzip-compressed and in base64, and the loader that
+// unpacks and starts them in place of /*loader*/. The browser unpacks them with its own
+// DecompressionStream; plain base64, as Emscripten's SINGLE_FILE carries the module, would make
+// the page half again as large, and the script as it stands would be a third of the page.
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
 
 const [shellPath, scriptPath, wasmPath, outputPath] = process.argv.slice(2);
 const shell = fs.readFileSync(shellPath, 'utf8');
-const script = fs.readFileSync(scriptPath, 'utf8');
-const wasm = zlib.gzipSync(fs.readFileSync(wasmPath), {level: 9}).toString('base64');
+const packed = bytes => zlib.gzipSync(bytes, {level: 9}).toString('base64');
+// The script runs as a script element of its own, given the loader's Module through that
+// element. V8 compiles every function of a script with this first line at once, rather than
+// parsing each again when it is first called: all of them are, before the window stands.
+const script = `//# allFunctionsCalledOnLoad
+(function (Module) {
+${fs.readFileSync(scriptPath, 'utf8')}
+})(document.currentScript.tueftelmondModule);`;
 
-// The program runs inside a function of its own, so that a browser that cannot run it gets
-// one line saying so, and no script error, instead of a blank page. The module is compiled
-// and started in the same task that unpacks it: every promise or task in between would be
-// time the page stands empty. The unpacked bytes come through a reader, not a Response: Firefox
-// reports a Response's failed read as a script error, although the page handles it.
+// The loader runs inside a function of its own, so that a browser that cannot run the program
+// gets one line saying so, and no script error, instead of a blank page. The program is
+// started in the same task that unpacks it: every promise or task in between would be time the
+// page stands empty. The unpacked bytes come through a reader, not a Response: Firefox reports
+// a Response's failed read as a script error, although the page handles it.
 const loader = `(function () {
     const cannotRun = text => {
         const notice = document.createElement('div');
@@ -31,8 +38,8 @@ const loader = `(function () {
         return;
     }
     const damaged = () => cannotRun('Tüftelmond ließ sich nicht laden: die Seite ist unvollständig oder beschädigt.');
-    const packedModule = () => {
-        const text = document.getElementById('module').textContent;
+    const packedBytes = id => {
+        const text = document.getElementById(id).textContent;
         if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
         const binary = atob(text);
         const packed = new Uint8Array(binary.length);
@@ -45,39 +52,50 @@ const loader = `(function () {
         chunks.reduce((at, chunk) => (bytes.set(chunk, at), at + chunk.length), 0);
         return bytes;
     });
-    var Module = {
-        instantiateWasm(imports, receiveInstance) {
-            let packed;
-            try {
-                packed = packedModule();
-            } catch {
-                damaged();
-                return {};
-            }
-            const unpacked = new ReadableStream({
-                start(source) {
-                    source.enqueue(packed);
-                    source.close();
-                },
-            }).pipeThrough(new DecompressionStream('gzip'));
-            readAll(unpacked.getReader()).then(bytes => {
+    const unpacked = id => {
+        const packed = packedBytes(id);
+        const bytes = new ReadableStream({
+            start(source) {
+                source.enqueue(packed);
+                source.close();
+            },
+        }).pipeThrough(new DecompressionStream('gzip'));
+        return readAll(bytes.getReader());
+    };
+    const start = ([script, module]) => {
+        const program = document.createElement('script');
+        program.tueftelmondModule = {
+            instantiateWasm(imports, receiveInstance) {
                 let instance;
                 try {
-                    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+                    instance = new WebAssembly.Instance(new WebAssembly.Module(module), imports);
                 } catch {
                     damaged();
-                    return;
+                    return {};
                 }
                 receiveInstance(instance);
-            }, damaged);
-            return {};
-        },
+                return {};
+            },
+        };
+        program.textContent = new TextDecoder().decode(script);
+        document.body.append(program);
     };
-`;
-// Its indentation is left out of the page, as Emscripten leaves out the script's.
-const placeholders = {'/*module*/': wasm, '/*program*/': `${loader.replace(/^ +/gm, '')}${script}\n})();`};
-if (script.includes('</script')) throw new Error(`${scriptPath} holds "</script", which would end the page's script`);
+    let parts;
+    try {
+        parts = [unpacked('program'), unpacked('module')];
+    } catch {
+        damaged();
+        return;
+    }
+    Promise.all(parts).then(start, damaged);
+})();`;
+const placeholders = {
+    '/*module*/': packed(fs.readFileSync(wasmPath)),
+    '/*program*/': packed(Buffer.from(script, 'utf8')),
+    // Its indentation is left out of the page, as Emscripten leaves out the script's.
+    '/*loader*/': loader.replace(/^ +/gm, ''),
+};
 for (const placeholder of Object.keys(placeholders)) {
     if (!shell.includes(placeholder)) throw new Error(`${shellPath} has no ${placeholder}`);
 }
-fs.writeFileSync(outputPath, shell.replace(/\/\*(module|program)\*\//g, placeholder => placeholders[placeholder]));
+fs.writeFileSync(outputPath, shell.replace(/\/\*(module|program|loader)\*\//g, placeholder => placeholders[placeholder]));
