@@ -1,5 +1,8 @@
 #include "platform/web/PageBatch.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 extern "C" void tueftelmond_run(const char* operations, int length);
 
 namespace tueftelmond {
@@ -8,6 +11,22 @@ namespace {
 int nextElement = 1;
 // Every element numbered below this has been made by the page.
 int madeBelow = 1;
+
+bool NeedsEscape(char character) {
+    return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20;
+}
+
+void AppendEscaped(std::string& to, char character) {
+    if (character == '"' || character == '\\') {
+        to += '\\';
+        to += character;
+        return;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    to += "\\u00";
+    to += kHex[character >> 4];
+    to += kHex[character & 0xF];
+}
 
 }  // namespace
 
@@ -20,23 +39,23 @@ std::string& PageBatch::Pending() {
     return pending;
 }
 
-// A JSON string: the page parses the batch as data, and the text stays text.
+// A JSON string: the page parses the batch as data, and the text stays text. Its plain runs are
+// copied whole: a character at a time made up a good part of the start.
 void PageBatch::Write(std::string& to, std::string_view text) {
     to += ",\"";
-    for (const char character : text) {
-        if (character == '"' || character == '\\') {
-            to += '\\';
-            to += character;
-        } else if (static_cast<unsigned char>(character) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            to += "\\u00";
-            to += kHex[character >> 4];
-            to += kHex[character & 0xF];
-        } else {
-            to += character;
-        }
+    for (auto plain = text.begin(); plain != text.end();) {
+        const auto special = std::find_if(plain, text.end(), NeedsEscape);
+        to.append(plain, special);
+        if (special == text.end()) break;
+        AppendEscaped(to, *special);
+        plain = special + 1;
     }
     to += '"';
+}
+
+void PageBatch::Write(std::string& to, int number) {
+    char digits[12] = {','};
+    to.append(digits, std::to_chars(digits + 1, std::end(digits), number).ptr);
 }
 
 // Taken out before it is handed over: what the page does with it may raise events whose

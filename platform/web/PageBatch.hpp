@@ -19,8 +19,8 @@ public:
         std::string& pending = Pending();
         pending += pending.empty() ? "[[\"" : ",[\"";
         pending += code;
-        pending += "\",";
-        pending += std::to_string(element);
+        pending += '"';
+        Write(pending, element);
         (Write(pending, values), ...);
         pending += ']';
     }
@@ -37,7 +37,7 @@ private:
     static void Write(std::string& to, const std::string& text) {
         Write(to, std::string_view(text));
     }
-    static void Write(std::string& to, int number) { to += ',' + std::to_string(number); }
+    static void Write(std::string& to, int number);
     static void Write(std::string& to, bool value) { to += value ? ",true" : ",false"; }
     static void Write(std::string& to, std::nullptr_t) { to += ",null"; }
 };
