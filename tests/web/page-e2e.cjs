@@ -175,7 +175,9 @@ async function errorBoxes(page, shot) {
 // What the user types comes back as text, never read as markup: no element made of it, and no
 // script of it run (alerts are recorded, see run()).
 async function typedMarkup(page) {
-    const cases = [{typed: '<b>x</b>', tag: 'b'}, {typed: '<img src=x onerror=alert(1)>', tag: 'img'}];
+    // Quotes and backslashes stand in the data the page is told, and must come out as typed.
+    const cases = [{typed: '<b>x</b>', tag: 'b'}, {typed: '<img src=x onerror=alert(1)>', tag: 'img'},
+                   {typed: '"1" \\u0041\\', tag: null}];
     for (const {typed, tag} of cases) {
         await replaceText(page, 'EdtEingabe1', typed);
         await page.keyboard.press('Enter');
@@ -183,8 +185,10 @@ async function typedMarkup(page) {
         // A broken image has fired its error event by the time it is complete.
         await page.waitForFunction(() => [...document.images].every(image => image.complete), deadline);
         check.equal(`${typed}: the message shows it as typed`, box.message, `'${typed}' ist kein gültiger Integerwert.`);
-        check.equal(`${typed}: no <${tag}> element in the page`,
-                    await page.evaluate(name => document.getElementsByTagName(name).length, tag), 0);
+        if (tag) {
+            check.equal(`${typed}: no <${tag}> element in the page`,
+                        await page.evaluate(name => document.getElementsByTagName(name).length, tag), 0);
+        }
         await page.keyboard.press('Enter');
         await noBox(page);
         check.equal(`${typed}: the focus is back in the field`, await focused(page), 'EdtEingabe1');
