@@ -2,9 +2,10 @@
 // placed, its four fields and two buttons in it), against the hand-written floor page, in one
 // headless Chromium, the pages taking turns round after round. Medians, and the median of each
 // round's ratio to the floor's run in the same round. For a page with WebAssembly, the time is
-// split where the module's bytes are ready (loading: up to the script reading its base64, then
-// unpacking it), where it is compiled and instantiated (instantiation), and the rest until the
-// form stands (main).
+// split where the module's bytes are asked for (loading: up to the script reading its first
+// base64, then unpacking what it holds and running the program's script until it asks for the
+// module), where it is compiled and instantiated (instantiation), and the rest until the form
+// stands (main).
 // Usage: node startup.cjs Didoderuvod.html floor.html runs [more pages to compare]
 'use strict';
 const fs = require('fs');
