@@ -11,7 +11,10 @@ source "$here/session-driver.sh"
 start_x_session
 
 valgrind_exit=99
+# Under memcheck the program runs many times slower, most of all the first time through a
+# path, such as the first error box on a busy machine.
 startup_seconds=60
+response_seconds=120
 start_program valgrind --error-exitcode=$valgrind_exit --leak-check=full \
     --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
     --child-silent-after-fork=yes --num-callers=40 --suppressions="$suppressions" \

@@ -56,7 +56,7 @@ exchange_bad() {
     keys Tab
     enter_text "${bad_second[k]}"
     keys Return
-    wait_for_window 'Didoderuvod' >/dev/null
+    wait_for_window 'Didoderuvod' "$response_seconds" >/dev/null
     named=${bad_named[k]}
     [[ "$named" == @nines ]] && named=$long_digits
     clear_clipboard
@@ -74,7 +74,7 @@ exchange_bad() {
 
 open_information() {
     keys alt+i
-    wait_for_window 'Informationen' >/dev/null
+    wait_for_window 'Informationen' "$response_seconds" >/dev/null
     if ((information_dialogs % 2 == 0)); then keys Escape; else keys Return; fi
     wait_for_no_window 'Informationen'
     wait_for_active "$main_title"

@@ -3,12 +3,17 @@
 # Every process started here is stopped by its PID on exit.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 
+# How long the program may take to answer a key with a window, a closed one or the clipboard;
+# a test running it under valgrind allows more.
+response_seconds=30
+
 wait_for_active() {
-    wait_for 30 is_active "$1" || fail "the window titled '$1' did not get the keyboard back"
+    wait_for "$response_seconds" is_active "$1" ||
+        fail "the window titled '$1' did not get the keyboard back"
 }
 
 wait_for_no_window() {
-    wait_for 30 has_no_window "$1" || fail "the window titled '$1' did not close"
+    wait_for "$response_seconds" has_no_window "$1" || fail "the window titled '$1' did not close"
 }
 
 # Sends the key $1, meant for the window manager, until the command in the remaining
@@ -33,7 +38,7 @@ clipboard_has_text() { [[ -n "$(clipboard)" ]]; }
 
 # Waits until the program has put something on the clipboard, then prints it.
 copied_text() {
-    wait_for 30 clipboard_has_text || true
+    wait_for "$response_seconds" clipboard_has_text || true
     clipboard
 }
 
