@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/NativeControl.hpp"
 #include "platform/web/WebElement.hpp"
@@ -38,9 +40,9 @@ public:
     // The layer tells a part its colours and names again whenever something they depend on may
     // have changed; the page is told only what did.
     void SetColours(TColor::Rgb text, std::optional<TColor::Rgb> background) override {
-        std::string colours = CssColour(text) + (background ? CssColour(*background) : "");
-        if (colours == colours_) return;
-        colours_ = std::move(colours);
+        const Colours colours{text, background};
+        if (colours_ == colours) return;
+        colours_ = colours;
         element_.SetStyle("color", CssColour(text));
         if (background) Content().SetStyle("backgroundColor", CssColour(*background));
     }
@@ -53,9 +55,8 @@ public:
     // named by their text.
     void SetAccessible(TAccessibleRole role, std::string_view name,
                        std::string_view description) override {
-        std::string accessible = std::to_string(static_cast<int>(role)) + '\n' + std::string(name) +
-                                 '\n' + std::string(description);
-        if (accessible == accessible_) return;
+        Accessible accessible{role, name, description};
+        if (accessible_ == accessible) return;
         accessible_ = std::move(accessible);
         const char* roles[] = {"region", nullptr, "alertdialog", nullptr, nullptr,
                                nullptr,  nullptr, nullptr,       nullptr, "img"};
@@ -79,9 +80,11 @@ protected:
     std::string font_;
 
 private:
+    using Colours = std::pair<TColor::Rgb, std::optional<TColor::Rgb>>;
+    using Accessible = std::tuple<TAccessibleRole, std::string, std::string>;
     // What the page was told last of the part's colours and of what it is to a screen reader.
-    std::string colours_;
-    std::string accessible_;
+    std::optional<Colours> colours_;
+    std::optional<Accessible> accessible_;
 };
 
 }  // namespace tueftelmond
