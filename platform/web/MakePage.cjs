@@ -76,6 +76,12 @@ const loader = `(function () {
                 receiveInstance(instance);
                 return {};
             },
+            // Emscripten ends a program that returned from main by throwing, and a page's first
+            // exception costs it about 2 ms. main returns only as it waits for the page to
+            // close, its stack put aside; a program that failed is still thrown.
+            quit(status, error) {
+                if (status !== 0) throw error;
+            },
         };
         program.textContent = new TextDecoder().decode(script);
         document.body.append(program);

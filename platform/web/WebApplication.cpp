@@ -1,11 +1,14 @@
 #include "platform/web/WebApplication.hpp"
 
+#include <emscripten/em_js.h>
+
 #include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/web/DomEvents.hpp"
+#include "platform/web/PageBatch.hpp"
 #include "platform/web/WebElement.hpp"
 
 extern "C" {
@@ -14,6 +17,15 @@ char* tueftelmond_page_path();
 }
 
 namespace tueftelmond {
+
+// Rather than emscripten_exit_with_live_runtime: the first exception a page throws costs it
+// about 2 ms, and that one would be thrown before the window stood.
+// clang-format off
+EM_ASYNC_JS(void, tueftelmond_wait_for_ever, (), {
+    await new Promise(() => {});
+});
+// clang-format on
+
 namespace {
 
 // The bytes in base64, for a data: address. Sized once and filled in place: each character
@@ -62,6 +74,11 @@ void WebApplication::SetIcon(const TIcon& icon) {
         link.Set("href", "data:image/png;base64," + Base64(image));
         head.Append(link);
     }
+}
+
+void WebApplication::Run() {
+    PageBatch::Send();
+    tueftelmond_wait_for_ever();
 }
 
 void WebApplication::Quit() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <emscripten/emscripten.h>
-
 #include "platform/NativeApplication.hpp"
-#include "platform/web/PageBatch.hpp"
 
 namespace tueftelmond {
 
@@ -16,12 +13,9 @@ public:
     void SetIcon(const TIcon& icon) override;
     // A page is matched to nothing by an id; its address is what names it.
     void SetApplicationId(const std::string&) override {}
-    // main returns to the browser, leaving the application and its forms alive, and every
-    // event reaches them through their listeners.
-    void Run() override {
-        PageBatch::Send();
-        emscripten_exit_with_live_runtime();
-    }
+    // main stays, its stack put aside by ASYNCIFY, as long as the page is open: the application
+    // and its forms live on it, and every event reaches them through their listeners.
+    void Run() override;
     void Quit() override;
 
 private:
