@@ -58,11 +58,15 @@ mergeInto(LibraryManager.library, {
     },
 
     // A batch is data, parsed as JSON: its texts become text and attribute values, never markup.
+    // Its length is known, and decoded whole: UTF8ToString would look for its end a byte at a
+    // time.
     tueftelmond_run__deps: ['$TueftelmondPage'],
     tueftelmond_run: function(operations, length) {
         const elements = TueftelmondPage.elements;
         const child = value => typeof value === 'number' ? elements[value] : value;
-        for (const [code, number, ...values] of JSON.parse(UTF8ToString(operations, length))) {
+        const decoder = TueftelmondPage.decoder || (TueftelmondPage.decoder = new TextDecoder());
+        const batch = decoder.decode(HEAPU8.subarray(operations, operations + length));
+        for (const [code, number, ...values] of JSON.parse(batch)) {
             const element = elements[number];
             const [first, second] = values;
             switch (code) {
@@ -330,6 +334,8 @@ mergeInto(LibraryManager.library, {
     tueftelmond_page_path__deps: ['$TueftelmondPage'],
     tueftelmond_page_path: function() {
         const path = location.pathname;
+        // The address escapes every character beyond ASCII.
+        if (!path.includes('%')) return TueftelmondPage.text(path);
         const encoder = new TextEncoder();
         const bytes = [];
         for (let at = 0; at < path.length; ++at) {
