@@ -1,23 +1,26 @@
 // node MakePage.cjs page.html program.js program.wasm output.html
 // Writes one page: the shell with the program's WebAssembly in place of /*module*/ and its
-// script in place of /*program*/, each gzip-compressed and in base64, and the loader that
-// unpacks and starts them in place of /*loader*/. The browser unpacks them with its own
+// script, minified, in place of /*program*/, each gzip-compressed and in base64, and the loader
+// that unpacks and starts them in place of /*loader*/. The browser unpacks them with its own
 // DecompressionStream; plain base64, as Emscripten's SINGLE_FILE carries the module, would make
 // the page half again as large, and the script as it stands would be a third of the page.
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
+const {minify} = require('terser');
 
 const [shellPath, scriptPath, wasmPath, outputPath] = process.argv.slice(2);
 const shell = fs.readFileSync(shellPath, 'utf8');
 const packed = bytes => zlib.gzipSync(bytes, {level: 9}).toString('base64');
 // The script runs as a script element of its own, given the loader's Module through that
-// element. V8 compiles every function of a script with this first line at once, rather than
-// parsing each again when it is first called: all of them are, before the window stands.
-const script = `//# allFunctionsCalledOnLoad
-(function (Module) {
+// element, so that its names are its own and can be shortened. Emscripten leaves them as they
+// are, and V8 takes a millisecond longer to compile the script so.
+const wrapped = `(function (Module) {
 ${fs.readFileSync(scriptPath, 'utf8')}
 })(document.currentScript.tueftelmondModule);`;
+// V8 compiles every function of a script with this first line at once, rather than parsing
+// each again when it is first called: all of them are, before the window stands.
+const compileHint = '//# allFunctionsCalledOnLoad';
 
 // The loader runs inside a function of its own, so that a browser that cannot run the program
 // gets one line saying so, and no script error, instead of a blank page. The program is
@@ -95,13 +98,16 @@ const loader = `(function () {
     }
     Promise.all(parts).then(start, damaged);
 })();`;
-const placeholders = {
-    '/*module*/': packed(fs.readFileSync(wasmPath)),
-    '/*program*/': packed(Buffer.from(script, 'utf8')),
-    // Its indentation is left out of the page, as Emscripten leaves out the script's.
-    '/*loader*/': loader.replace(/^ +/gm, ''),
-};
-for (const placeholder of Object.keys(placeholders)) {
-    if (!shell.includes(placeholder)) throw new Error(`${shellPath} has no ${placeholder}`);
-}
-fs.writeFileSync(outputPath, shell.replace(/\/\*(module|program|loader)\*\//g, placeholder => placeholders[placeholder]));
+minify(wrapped, {ecma: 2020, format: {preamble: compileHint}}).then(({code}) => {
+    const placeholders = {
+        '/*module*/': packed(fs.readFileSync(wasmPath)),
+        '/*program*/': packed(Buffer.from(code, 'utf8')),
+        // Its indentation is left out of the page, as Emscripten leaves out the script's.
+        '/*loader*/': loader.replace(/^ +/gm, ''),
+    };
+    for (const placeholder of Object.keys(placeholders)) {
+        if (!shell.includes(placeholder)) throw new Error(`${shellPath} has no ${placeholder}`);
+    }
+    const page = shell.replace(/\/\*(module|program|loader)\*\//g, placeholder => placeholders[placeholder]);
+    fs.writeFileSync(outputPath, page);
+});
