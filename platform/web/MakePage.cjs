@@ -22,6 +22,10 @@ ${fs.readFileSync(scriptPath, 'utf8')}
 // each again when it is first called: all of them are, before the window stands.
 const compileHint = '//# allFunctionsCalledOnLoad';
 
+// Emscripten ends a program that returned from main by throwing, and a page's first exception
+// costs it about 2 ms: the module's quit throws only for a program that failed. main returns
+// only as it waits for the page to close, its stack put aside.
+//
 // The loader runs inside a function of its own, so that a browser that cannot run the program
 // gets one line saying so, and no script error, instead of a blank page. The program is
 // started in the same task that unpacks it: every promise or task in between would be time the
@@ -79,9 +83,6 @@ const loader = `(function () {
                 receiveInstance(instance);
                 return {};
             },
-            // Emscripten ends a program that returned from main by throwing, and a page's first
-            // exception costs it about 2 ms. main returns only as it waits for the page to
-            // close, its stack put aside; a program that failed is still thrown.
             quit(status, error) {
                 if (status !== 0) throw error;
             },

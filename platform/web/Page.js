@@ -265,17 +265,23 @@ mergeInto(LibraryManager.library, {
     tueftelmond_set_title: function(text, length) {
         document.title = UTF8ToString(text, length);
     },
-    // The colour CSS names (a system colour such as "ButtonFace") under the page's colour scheme
-    // now, measured on a probe of the page's own, not one of the program's elements: red, green
-    // and blue in a byte each, then the opacity.
-    tueftelmond_measure_colour: function(name) {
-        const probe = document.createElement('span');
-        probe.style.color = UTF8ToString(name);
-        probe.style.display = 'none';
-        document.body.append(probe);
-        const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
-        probe.remove();
-        return red + green * 256 + blue * 65536 + Math.round(alpha * 255) * 16777216;
+    // The colours CSS names (system colours such as "ButtonFace"), one a line, under the page's
+    // colour scheme now, measured on probes of the page's own, not the program's elements: red,
+    // green and blue in a byte each, then the opacity. Read together, they cost the browser one
+    // working out of the page's style.
+    tueftelmond_measure_colours: function(names, colours) {
+        const probes = UTF8ToString(names).split('\n').map(name => {
+            const probe = document.createElement('span');
+            probe.style.color = name;
+            probe.style.display = 'none';
+            return probe;
+        });
+        document.body.append(...probes);
+        probes.forEach((probe, at) => {
+            const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+            HEAPU32[(colours >> 2) + at] = red + green * 256 + blue * 65536 + Math.round(alpha * 255) * 16777216;
+        });
+        probes.forEach(probe => probe.remove());
     },
     // The colours set on the page itself, counted as they change: reading them costs next to
     // nothing, while measuring a colour makes the browser work out the page's style.
