@@ -9,9 +9,23 @@ namespace {
 constexpr TColor::Rgb kBlack{0, 0, 0};
 constexpr TColor::Rgb kWhite{255, 255, 255};
 
+// x to the power 2.4, for x from 0 to 1: x squared, times the y with y^5 = x^2, which Newton's
+// method approaches from above, falling at every step until it has arrived. std::pow would
+// bring kilobytes of tables into the browser's page for this one use.
+double ToThePowerOf2Point4(double x) {
+    const double square = x * x;
+    double root = 1;
+    for (;;) {
+        const double fourth = root * root * root * root;
+        const double next = (4 * root + square / fourth) / 5;
+        if (!(next < root)) return square * root;
+        root = next;
+    }
+}
+
 double Linear(std::uint8_t channel) {
     const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return value <= 0.04045 ? value / 12.92 : ToThePowerOf2Point4((value + 0.055) / 1.055);
 }
 
 double RelativeLuminance(TColor::Rgb colour) {

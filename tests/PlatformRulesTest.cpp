@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,20 @@ TEST(Contrast, RatiosAsTheGuidelinesMeasureThem) {
     EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
     EXPECT_DOUBLE_EQ(ContrastRatio({119, 119, 119}, {119, 119, 119}), 1.0);
     EXPECT_NEAR(ContrastRatio({0, 0, 128}, {239, 239, 239}), 13.92, 0.01);
+}
+
+// Against black, a grey's ratio is its relative luminance plus 0.05, over 0.05: sRGB's curve
+// for every value a channel can take, to the last bits of a double.
+TEST(Contrast, EveryGreyAsBrightAsSrgbsCurveSays) {
+    for (int value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        const double channel = value / 255.0;
+        const double luminance =
+            channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        const auto grey = static_cast<std::uint8_t>(value);
+        const double expected = (luminance + 0.05) / 0.05;
+        EXPECT_NEAR(ContrastRatio({grey, grey, grey}, {0, 0, 0}), expected, expected * 1e-14);
+    }
 }
 
 TEST(Contrast, AFixedColourGivesWayOnlyWhereItWouldNotRead) {
