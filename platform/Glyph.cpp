@@ -1,7 +1,6 @@
 #include "platform/Glyph.hpp"
 
 #include <cmath>
-#include <numbers>
 
 namespace tueftelmond {
 namespace {
@@ -9,17 +8,24 @@ namespace {
 Glyph CheckMark() { return {{{{{3.0, 9.5}, {7.0, 13.5}, {15.0, 4.0}}, 2.8}}, {}}; }
 
 // The hook of the question mark: two thirds of a circle round (9, 5.5) from its left, over
-// the top and down the right, then a curve down to the stem's end.
+// the top and down the right, in 16 steps of 15 degrees, then a curve down to the stem's end.
+// Each step turns the last by 15 degrees, whose cosine and sine have square roots for their
+// closed forms: std::sin and std::cos would bring kilobytes of tables into the browser's page.
 std::vector<TGlyphPoint> Hook() {
     constexpr TGlyphPoint kCentre{9.0, 5.5};
     constexpr double kRadius = 3.5;
     constexpr int kSteps = 16;
+    const double cosine = (std::sqrt(6.0) + std::sqrt(2.0)) / 4;
+    const double sine = (std::sqrt(6.0) - std::sqrt(2.0)) / 4;
     std::vector<TGlyphPoint> points{{5.5, 6.0}};
+    // From 180 degrees, clockwise on the screen.
+    double across = -1;
+    double up = 0;
     for (int step = 0; step <= kSteps; ++step) {
-        const double degrees = 180.0 - 240.0 * step / kSteps;
-        const double radians = degrees * std::numbers::pi / 180.0;
-        points.push_back(
-            {kCentre.x + kRadius * std::cos(radians), kCentre.y - kRadius * std::sin(radians)});
+        points.push_back({kCentre.x + kRadius * across, kCentre.y - kRadius * up});
+        const double turned = across * cosine + up * sine;
+        up = up * cosine - across * sine;
+        across = turned;
     }
     // A quadratic curve from the arc's end through the control point (9, 9.5) to (9, 11.5).
     const TGlyphPoint from = points.back();
