@@ -5,13 +5,26 @@
 // DecompressionStream; plain base64, as Emscripten's SINGLE_FILE carries the module, would make
 // the page half again as large, and the script as it stands would be a third of the page.
 'use strict';
+const {execFileSync} = require('child_process');
 const fs = require('fs');
-const zlib = require('zlib');
+const os = require('os');
+const path = require('path');
 const {minify} = require('terser');
 
 const [shellPath, scriptPath, wasmPath, outputPath] = process.argv.slice(2);
 const shell = fs.readFileSync(shellPath, 'utf8');
-const packed = bytes => zlib.gzipSync(bytes, {level: 9}).toString('base64');
+// Zopfli writes the gzip stream zlib would, only 6 % smaller; every kilobyte less is time the
+// browser does not spend reading the page.
+const packed = bytes => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'page-'));
+    try {
+        const file = path.join(folder, 'part');
+        fs.writeFileSync(file, bytes);
+        return execFileSync('zopfli', ['--gzip', '-c', file], {maxBuffer: 1 << 26}).toString('base64');
+    } finally {
+        fs.rmSync(folder, {recursive: true});
+    }
+};
 // The script runs as a script element of its own, given the loader's Module through that
 // element, so that its names are its own and can be shortened. Emscripten leaves them as they
 // are, and V8 takes a millisecond longer to compile the script so.
