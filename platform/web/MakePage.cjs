@@ -35,9 +35,10 @@ ${fs.readFileSync(scriptPath, 'utf8')}
 // each again when it is first called: all of them are, before the window stands.
 const compileHint = '//# allFunctionsCalledOnLoad';
 
-// Emscripten ends a program that returned from main by throwing, and a page's first exception
-// costs it about 2 ms: the module's quit throws only for a program that failed. main returns
-// only as it waits for the page to close, its stack put aside.
+// The module is compiled and instantiated at once, and its exports returned: the script binds
+// its functions to them. Emscripten ends a program that returned from main by throwing, and a
+// page's first exception costs it about 2 ms: the module's quit throws only for a program that
+// failed. main returns only as it waits for the page to close, its stack put aside.
 //
 // The loader runs inside a function of its own, so that a browser that cannot run the program
 // gets one line saying so, and no script error, instead of a blank page. The program is
@@ -94,7 +95,7 @@ const loader = `(function () {
                     return {};
                 }
                 receiveInstance(instance);
-                return {};
+                return instance.exports;
             },
             quit(status, error) {
                 if (status !== 0) throw error;
