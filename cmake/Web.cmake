@@ -4,9 +4,10 @@
 # Debian's emscripten cannot write the page itself at -O2 and above, so it writes the script
 # and the module, and the page around them is ours.
 set_target_properties(Didoderuvod PROPERTIES SUFFIX .js)
-# Only the functions that can be on the stack while a box waits keep their stack for later;
-# instrumenting every function would double the page's size. A function missing from the list
-# breaks the wait, which the end-to-end test's boxes show.
+# Only the functions that can be on the stack while a box waits, or while main waits for the
+# page to close, keep their stack for later; instrumenting every function would double the
+# page's size. A function missing from the list breaks the wait, which the end-to-end test's
+# boxes show, and main, which every page test shows.
 target_link_options(Didoderuvod PRIVATE
     "-sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/platform/web/AsyncifyOnly.json")
 # Files the link reads besides its objects.
