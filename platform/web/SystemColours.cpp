@@ -78,13 +78,17 @@ std::pair<int, int> ThemeState() {
 // Measured once for every state of the theme; the title bars are drawn again with each, before
 // the windows hear of it.
 const PageTheme& CurrentTheme() {
-    static std::optional<std::pair<std::pair<int, int>, PageTheme>> last;
+    struct Seen {
+        std::pair<int, int> state;
+        PageTheme theme;
+    };
+    static std::optional<Seen> last;
     const std::pair<int, int> state = ThemeState();
-    if (!last || last->first != state) {
-        last.emplace(state, MeasuredTheme());
-        DrawTitleBars(last->second);
+    if (!last || last->state != state) {
+        last = Seen{state, MeasuredTheme()};
+        DrawTitleBars(last->theme);
     }
-    return last->second;
+    return last->theme;
 }
 
 }  // namespace
