@@ -38,6 +38,9 @@ void WebButton::SetText(std::string_view text) {
 }
 
 void WebButton::DrawGlyph() {
+    const DrawnGlyph wanted{drawn_, colour_, enabled_};
+    if (shown_ == wanted) return;
+    shown_ = wanted;
     if (drawn_ == nullptr) {
         glyph_.ReplaceChildren();
         return;

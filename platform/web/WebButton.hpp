@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/NativeButton.hpp"
@@ -35,6 +36,14 @@ public:
     }
 
 private:
+    // What the glyph's element shows: the page would build the same picture anew for nothing.
+    struct DrawnGlyph {
+        const Glyph* glyph;
+        TColor::Rgb colour;
+        bool enabled;
+        friend bool operator==(const DrawnGlyph&, const DrawnGlyph&) = default;
+    };
+
     void DrawGlyph();
 
     PageElement glyph_;
@@ -43,6 +52,7 @@ private:
     bool enabled_ = true;
     const Glyph* drawn_ = nullptr;
     TColor::Rgb colour_{};
+    std::optional<DrawnGlyph> shown_;
 };
 
 }  // namespace tueftelmond
